@@ -54,6 +54,10 @@ constexpr float kGroundProbe = 34.0f;
 constexpr float kThrowCameraDrop = 4.0f;
 constexpr float kMovingSqr = 0.1f;
 constexpr float kSteepPush = 0.4f;
+// Auto-run that has carried the hero less than this share of the way it asked for, over this long, is held by
+// whatever stands before him (a wall, a fence, a corner) and ends: a run on the spot would wait for ever.
+constexpr float kAutoRunProgressShare = 0.25f;
+constexpr float kAutoRunHeldSeconds = 2.0f;
 
 // The movement record of the small creature.
 constexpr float kFennikWidth = 2.0f, kFennikCheckWidth = 1.0f, kFennikHalfTall = 5.0f, kFennikTall = 17.0f,
@@ -287,6 +291,33 @@ struct Move {
     bool hit = false;
 };
 
+float LevelLength(Vec3 v) { return std::sqrt(v.x * v.x + v.z * v.z); }
+
+/// Ends auto-run once the hero has stood against what holds him for a while. `asked` is the level distance that the
+/// run asked of this frame's move, 0 while it steers nowhere (the camera still turning back behind him).
+void EndHeldAutoRun(float asked, Vec3 now) {
+    State& s = state();
+    const Link<VirtualPadDir8> pad = FieldGUIManager::GUIPad();
+    if (!pad || !pad->isAutorun || asked <= 0.0f) {
+        s.autorunWatched = false;
+        return;
+    }
+    if (!std::exchange(s.autorunWatched, true)) {
+        s.autorunFrom = now;
+        s.autorunAsked = s.autorunSeconds = 0.0f;
+        return;
+    }
+    s.autorunAsked += asked;
+    s.autorunSeconds += GameDeltaFrame::GetDeltaTime();
+    if (LevelLength(now - s.autorunFrom) >= s.autorunAsked * kAutoRunProgressShare) {
+        s.autorunFrom = now;
+        s.autorunAsked = s.autorunSeconds = 0.0f;
+    } else if (s.autorunSeconds >= kAutoRunHeldSeconds) {
+        pad->ResetAutoButton();
+        s.autorunWatched = false;
+    }
+}
+
 Move MoveCharacter(CCharacter2& chara, Vec3& velocity, COL_SELECT select, bool on_tarap) {
     State& s = state();
     MoveCheckInfo& info = s.main_ctrl_info.g_MoveInfo;
@@ -459,6 +490,7 @@ engine::Routine kxMainCtrl(kxCScene* scene_ptr, CPadControl* pad_ptr) {
     bridgeInfo[0].swing_amp = 0.0f;
     s.slip_flag = false;
 
+    const float asked = LevelLength(velocity);
     Move move = MoveCharacter(*chara, velocity, select, onTarap);
     MoveCheckInfo& info = control.g_MoveInfo;
     if (kx_ctrl_ext::HoldsAtLadderFoot(move.start, inputVelocity)) {
@@ -528,6 +560,7 @@ engine::Routine kxMainCtrl(kxCScene* scene_ptr, CPadControl* pad_ptr) {
     if (move.end.y < kFloorHeight) move.end.y = kRescueHeight;
     chara->SetPosition(move.end);
     chara->SetVelo(velocity);
+    EndHeldAutoRun(asked, move.end);
 
     if (move.hit) s.colhit_continue = 1;
     if (info.foot) kx_main::MoveRecorder().SetStackPos(move.end.x, move.end.y, move.end.z);

@@ -107,6 +107,12 @@ struct State {
     bool handobj_automode = false;
     /// Auto-run was ended as a villager's balloon was tapped: the talk that its press opens is not a moving one.
     bool runEndedForTalk = false;
+    /// Auto-run's progress: where the hero stood when the last good stretch of it began, how far the run has asked
+    /// him to go since, in game units, and for how long, in seconds.
+    bool autorunWatched = false;
+    Vec3 autorunFrom{};
+    float autorunAsked = 0.0f;
+    float autorunSeconds = 0.0f;
     cNaviWin::sNaviInfo naviInfo_buf;
     HAND_OBJMODE chrsts_mos = HAND_OBJMODE_NONE;
     bool chrsts_hold = false;
