@@ -8,7 +8,7 @@
 namespace kx::cNaviWin {
 namespace {
 
-constexpr int kLiftMessage = 60621, kPushMessage = 60630;
+constexpr int kLiftMessage = 60621, kPushMessage = 60630, kPushCaption = 60631;
 constexpr int kLiftFirst = 101, kLiftLast = 103, kPushUse = 1003;
 
 bool HasSlot(int n) { return engine::HasIndex(state().NaviWinInfo, n); }
@@ -26,6 +26,11 @@ std::u16string GetNaviWindowMessage(kxCScene& /*scene*/, int /*n*/) {
     if (navi_use == kPushUse) message = kPushMessage;
     if (message == 0) return u"no mes";
     return MessageManager::GetCommonMsgBody(message, true).value_or(u"");
+}
+
+std::u16string GetNaviWindowCaption() {
+    if (navi_use != kPushUse) return {};
+    return MessageManager::GetCommonMsgBody(kPushCaption, true).value_or(u"");
 }
 
 int GetNaviWindowBtn(int n) {

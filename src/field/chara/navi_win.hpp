@@ -150,6 +150,8 @@ int IsMapFunctionFennikExtra(kxCScene& scene, const std::optional<std::string>& 
 // Its windows.
 int GetBalloonType(int n);
 std::u16string GetNaviWindowMessage(kxCScene& scene, int n);
+/// What the window's OK button reads: for a push, that it lets go; empty for the window's own caption.
+std::u16string GetNaviWindowCaption();
 int GetNaviWindowBtn(int n);
 /// A person's height from where he stands to the top of his head, without what stands on it, in game units.
 constexpr float kPersonBalloonRise = 30.0f;

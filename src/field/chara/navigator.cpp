@@ -1000,7 +1000,7 @@ bool OpenNaviWindow(const sNaviInfo& info, kxCScene& scene, int n) {
         SetAnyTouchNavi(true);
         if (const Link<FieldGUISmallMessage> message = windows().pNaviWin) {
             message->SetPressOKDelegate(dgCallbackNaviWinPressOk);
-            message->Open(GetNaviWindowMessage(scene, n), GetNaviWindowBtn(n) != 0);
+            message->Open(GetNaviWindowMessage(scene, n), GetNaviWindowBtn(n) != 0, GetNaviWindowCaption());
         }
         window.status = eNaviStatus::NAVI;
         return true;

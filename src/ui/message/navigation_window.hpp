@@ -9,10 +9,11 @@ namespace kx {
 class NavigationWindow : public GUIDelayWindow {
 public:
     // Places in the tag's lists.
-    static constexpr int TextField = 0, ButtonCloseObject = 0, ButtonOKObject = 1;
+    static constexpr int TextField = 0, OKLabel = 1, ButtonCloseObject = 0, ButtonOKObject = 1;
 
     Link<engine::Object> GetPanelBase() const { return windowInstance; }
     Link<engine::UILabel> GetTextField() const { return engine::At(windowPrefabTag->textList, TextField); }
+    Link<engine::UILabel> GetOKLabel() const { return engine::At(windowPrefabTag->textList, OKLabel); }
     Link<engine::Object> GetButtonClose() const {
         return engine::At(windowPrefabTag->otherGameObjectList, ButtonCloseObject);
     }

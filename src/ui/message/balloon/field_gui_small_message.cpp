@@ -35,6 +35,7 @@ engine::Routine FieldGUISmallMessage::Begin() {
     isStartEnd = true;
     panelBase = windowControl->GetPanelBase();
     spriteText = windowControl->GetTextField();
+    okLabel = windowControl->GetOKLabel();
     buttonClose = windowControl->GetButtonClose();
     buttonOK = windowControl->GetButtonButtonOK();
     if (const auto box = buttonOK ? buttonOK->Get<engine::BoxCollider>() : nullptr) {
@@ -52,11 +53,15 @@ Vec3 FieldGUISmallMessage::BalloonPosition() const {
     return balloons ? balloons->GetPosition() : Vec3();
 }
 
-void FieldGUISmallMessage::Open(std::u16string_view msg, bool close) {
+void FieldGUISmallMessage::Open(std::u16string_view msg, bool close, std::u16string_view okCaption) {
     if (!isStartEnd) return;
     if (isOpened && spriteText && spriteText->text() == msg) return;
     isOpened = true;
     if (spriteText) spriteText->set_text(msg);
+    if (okLabel) {
+        if (layoutCaption.empty()) layoutCaption = okLabel->text();  // none of its own written over it yet
+        okLabel->set_text(okCaption.empty() ? std::u16string_view(layoutCaption) : okCaption);
+    }
     closeEnable = close;
     StartTransition();
     const auto hub = FieldGUIManager::Get();

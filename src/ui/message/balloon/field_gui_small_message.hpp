@@ -23,8 +23,9 @@ public:
 
     static void Describe(engine::Class<FieldGUISmallMessage>& c);
 
-    /// The same text again does nothing, whatever `closeEnable` is.
-    void Open(std::u16string_view msg, bool closeEnable);
+    /// The same text again does nothing, whatever `closeEnable` is. The OK button reads `okCaption`, or, when that is
+    /// empty, what the panel's layout gives it.
+    void Open(std::u16string_view msg, bool closeEnable, std::u16string_view okCaption = {});
     /// Closes the open prompt and drops its callback.
     void Close();
     /// Shows or hides the open prompt without closing it.
@@ -39,7 +40,7 @@ public:
 
     Link<NavigationWindow> windowControl;
     Link<engine::Object> panelBase;
-    Link<engine::UILabel> spriteText;
+    Link<engine::UILabel> spriteText, okLabel;
     Link<engine::Object> buttonClose, buttonOK;
     float duration = 0.2f;  // seconds of a grow or shrink
     Vec3 okColliderOffset{};
@@ -63,6 +64,7 @@ private:
     Vec3 BalloonPosition() const;
 
     SmallMessagePressOKDelegate pressOKDelegate;
+    std::u16string layoutCaption;  // what the layout writes on the OK button
     bool isStartEnd = false;
     bool closeEnable = false;
     bool transitionExec = false;
