@@ -1033,6 +1033,7 @@ constexpr StateKey kKeys[] = {
     {"battle_numbers_shown", BattleNumbersShown},
     {"battle_numbers_late", [](Argument) { return fmt::format("{}", fmt::join(narration().late, " | ")); }},
     {"battle_hp:", BattleHp},
+    {"battle_covered:", [](Argument id) { return Text(CoveredBy(Number(id)).value_or(-1)); }},
     {"battle_experience", [](Argument) { return Text(kx_battle::BtlResult().GetResult().exp); }},
     {"battle_result", [](Argument) { return Text(kx_battle::btlMainInfo().battle_result); }},
     {"carried:", Carried},

@@ -41,7 +41,9 @@ constexpr MTN kPlayOnce = static_cast<MTN>(6);  // NO_LOOP and NO_INT
 constexpr int kHitSceneFirst = 20;
 constexpr Vec3 kSpellParking{0.0f, -1000.0f, 0.0f};
 constexpr int kPartyMembers = 4;
-constexpr float kHitPointRaise = 2.5f;
+// A counter stands 2.5 half statures over its member's feet, a quarter of his height over his head. The battle's sizes
+// are half sizes (it doubles them to line its characters up), but a character pack's body size is his whole height.
+constexpr float kHitPointRaise = 2.5f * 0.5f;
 // Units of 16 bytes for the effect models.
 constexpr int kEffectMemory = 65'536;
 constexpr const char* kPopObject = "EffectSprite/BattleDamagePop";
@@ -202,9 +204,11 @@ void KXDamageScoreSet(kxCScene& scene, int chr_id, int vol, int attr) {
 void KXHitPointScoreDraw(kxCScene& scene, int chr_id, int vol, int dmg, int type) {
     const Ref<CCharacter2> chara = scene.GetCharacter(chr_id);
     if (!S().dmgPopManager || !chara) return;
-    Vec3 position = chara->GetPosition();
-    position.y += kHitPointRaise * chara->GetHeight();
-    S().dmgPopManager->KXHitPointScoreDraw(position, chr_id, vol, dmg, type);
+    S().dmgPopManager->KXHitPointScoreDraw(HitPointScorePosition(*chara), chr_id, vol, dmg, type);
+}
+
+Vec3 HitPointScorePosition(const CCharacter2& chara) {
+    return chara.GetPosition() + Vec3(0.0f, kHitPointRaise * chara.GetHeight(), 0.0f);
 }
 
 // ---- Death effects ----

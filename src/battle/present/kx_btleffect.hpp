@@ -159,6 +159,8 @@ void ResetDamageScore();
 bool KXHitPointScoreCheckEnd();
 void KXDamageScoreSet(kxCScene& scene, int chr_id, int vol, int attr);
 void KXHitPointScoreDraw(kxCScene& scene, int chr_id, int vol, int dmg, int type);
+/// Where a member's counter stands: over his head, by the body size of his pack.
+Vec3 HitPointScorePosition(const CCharacter2& chara);
 
 // Death effects: 16 records per battle, each used once until the next reset.
 void BuildDeadEffectSrc(const FileBytePtr& data_address, mgCStack& stack, int texbk);
