@@ -218,6 +218,25 @@ bool Reachable(kxCScene& scene, const CSceneEventData& e, Vec3 player) {
     return ChkPlMove(player, stand) == 0;
 }
 
+/// Whether the head of a ladder lies behind the hero, as it does when he has just climbed up and stands at its top
+/// with his back to it. Its spot then lies between him and the camera that follows him, and its balloon, raised clear
+/// of him, hung over the bare ground ahead of him, where a tap on it took him back down the ladder he had left. Its
+/// balloon comes once he turns towards the ladder or stands beside it.
+bool LadderHeadBehind(kxCScene& scene, const CSceneEventData& e, Vec3 player) {
+    constexpr float kBehind = -0.5f;  // more than 120 degrees off the way he faces
+    constexpr float kOnIt = 1.0f;     // so near that it lies no way from him
+    if (e.param.no() != 0 || !HasAny(e.param.type, EventTypeFlag::EV_LADDER_T) ||
+        HasAny(e.param.type, EventTypeFlag::EV_LADDER_B))
+        return false;
+    const Ref<CCharacter2> hero = scene.GetControlChara();
+    if (!hero) return false;
+    const Vec3 toward(e.matPos().x - player.x, 0.0f, e.matPos().z - player.z);
+    const float apart = glm::length(toward);
+    if (apart < kOnIt) return false;
+    const float yaw = hero->GetRotation().y;
+    return glm::dot(Vec3(std::sin(yaw), 0.0f, std::cos(yaw)), toward / apart) < kBehind;
+}
+
 /// A chest that is open already is not offered. A missing part counts as no chest, a missing record as unopened.
 bool OpenedChest(kxCScene& scene, const CSceneEventData& e) {
     if (!kx_fieldmap::IsFieldLoadBG()) {
@@ -850,7 +869,7 @@ int SearchMapFunction(int& count, kxCScene& scene, Vec3 position, Vec3 velocity,
             }
         }
         if (number == 800 && OpenedChest(scene, e)) continue;
-        if (!Reachable(scene, e, position)) continue;
+        if (!Reachable(scene, e, position) || LadderHeadBehind(scene, e, position)) continue;
 
         const std::optional<std::string> name = e.GetFuncName();
         // The ladder check clears a ladder's record that it is handed, and fills it only when the player pushes into
@@ -1357,11 +1376,12 @@ void EventPoints(std::vector<Reached>& out, kxCScene& scene, Vec3 hero, int hmod
         const bool seen = InSightOrShown(scene, at, kSightHeight, OfferedEventAt(at), TouchedEventAt(at));
         const bool opened = e.param.no() == 800 && OpenedChest(scene, e);
         const bool reachable = Reachable(scene, e, hero);
-        const char* failed = !seen && !IsDoor(e.param.no()) ? "the sight test"
-                             : opened                       ? "the open chest test"
-                             : !reachable                   ? "the way test"
-                             : !seen                        ? "the sight test, which hides a door's balloon"
-                                                            : "";
+        const char* failed = !seen && !IsDoor(e.param.no())     ? "the sight test"
+                             : opened                           ? "the open chest test"
+                             : !reachable                       ? "the way test"
+                             : LadderHeadBehind(scene, e, hero) ? "the ladder head behind him"
+                             : !seen                            ? "the sight test, which hides a door's balloon"
+                                                                : "";
         r.test = DroppedBy(failed, hmode, searched);
         r.values = fmt::format("distance {:.1f}, event {}, the way free {}, {}", e.m_distance, e.param.no(),
                                YesNo(reachable), SightValues(scene, at));

@@ -363,7 +363,9 @@ TEST(PadPockets, PushesAtTheBridgesMouthsTakeTheHeroOnAndOff) {
 
 // Round what stands where players were held, on the grid of the search. The hall's east wall faces in at x 185 and
 // has floor behind it: the hollow's regions stop short of it, since one set down behind it stands where nobody walks.
-// On the brook's bank on the night of the
+// The lamps along the street north and south of the square stand in the way of one who walks up to the pots under the
+// reeve's window and to the well: the southern region stops short of the pots' front, since the gap between the two,
+// narrower than a walker, is reached only by being set down in it. On the brook's bank on the night of the
 // lanterns the town once stood so near the bank's wall that the lane behind them was barely wider than a walker: set
 // against the wall there, a push away from it met them at his first step.
 INSTANTIATE_TEST_SUITE_P(Places, PadPockets,
@@ -376,6 +378,8 @@ INSTANTIATE_TEST_SUITE_P(Places, PadPockets,
                                          Region{"larkmead_gate", "m01", -200, 200, 440, 540, 60},
                                          Region{"larkmead_gate_watched", "m01", -200, 200, 400, 540, 60, 8, 1},
                                          Region{"larkmead_north_east", "m01", 380, 560, 380, 560, 60},
+                                         Region{"larkmead_lamps_south", "m01", -110, 110, -214, -120, 60},
+                                         Region{"larkmead_lamps_north", "m01", -110, 110, 110, 210, 60},
                                          Region{"larkmead_plaza_oak", "m01", 100, 200, 40, 140, 60},
                                          Region{"larkmead_lantern_steps", "m01", -478, -440, 118, 142, 60, 6},
                                          Region{"larkmead_brook_fence", "m01", -520, -400, 440, 530, 60},
