@@ -533,12 +533,13 @@ std::string FaintClearKey(std::string_view) {
     // What fills the picture over the hero's head close before the camera stands between as well.
     const std::vector<Vec3> close =
         targets.empty() ? std::vector<Vec3>{} : kx::kx_draw::CloseBeforeCamera(eye, targets.front().box, *camera);
-    // And so does what fills one side of the picture beside him.
-    std::vector<std::vector<Vec3>> sides;
+    // And so does what fills one side of the picture beside him, or stands in the picture below him.
+    std::vector<std::vector<Vec3>> sides, below;
     if (!targets.empty()) {
         for (const float side : {-1.0f, 1.0f})
             sides.push_back(kx::kx_draw::CloseBesideCamera(eye, targets.front().box, *camera, side));
         sides.push_back(kx::kx_draw::CloseBelowCamera(eye, targets.front().box, *camera));
+        below = kx::kx_draw::LowBeforeCamera(eye, targets.front().box, *camera);
     }
     std::vector<std::string> clear;
     for (const Ref<kx::CMapParts>& parts : map->GetPlacePartsTable()) {
@@ -549,6 +550,15 @@ std::string FaintClearKey(std::string_view) {
         if (!faint) continue;
         // Whether what a piece draws stands between: the part is drawn faint whole for its body, and a piece of its own
         // by itself.
+        std::optional<bool> standsApart;
+        const auto apart = [&] {
+            if (!standsApart) {
+                std::vector<Link<engine::Renderer>> shapes;
+                parts->stageMapParts->node->CollectInTree(shapes, engine::Search::ActiveOnly);
+                standsApart = kx::kx_draw::StandsApart(shapes, eye, targets.front().box);
+            }
+            return *standsApart;
+        };
         const auto before = [&](const engine::Object& node) {
             for (const Link<engine::Renderer>& renderer : node.GetAllInTree<engine::Renderer>()) {
                 // What is taken out of the picture close before the camera has its shapes switched off for the frame.
@@ -561,7 +571,8 @@ std::string FaintClearKey(std::string_view) {
                 if (targets.front().own != parts.get() &&
                     !kx::kx_draw::StandsRound(*renderer, eye, targets.front().box.center) &&
                     (kx::kx_draw::FanMeetsShape(eye, close, *renderer) ||
-                     kx::kx_draw::FillsPictureBeside(eye, sides, *renderer))) {
+                     kx::kx_draw::FillsPictureBeside(eye, sides, *renderer) ||
+                     (kx::kx_draw::FillsPictureBelow(eye, below, *renderer) && apart()))) {
                     return true;
                 }
             }
@@ -628,6 +639,7 @@ std::string BeforeCameraKey(std::string_view) {
     std::vector<std::vector<Vec3>> sides;
     for (const float side : {-1.0f, 1.0f}) sides.push_back(kx::kx_draw::CloseBesideCamera(eye, body, *camera, side));
     sides.push_back(kx::kx_draw::CloseBelowCamera(eye, body, *camera));
+    const std::vector<std::vector<Vec3>> below = kx::kx_draw::LowBeforeCamera(eye, body, *camera);
     std::vector<std::string> slabs;
     std::vector<Link<engine::Renderer>> shapes;
     for (const Ref<kx::CMapParts>& parts : map->GetPlacePartsTable()) {
@@ -645,7 +657,9 @@ std::string BeforeCameraKey(std::string_view) {
         const bool fills = std::ranges::any_of(shapes, [&](const Link<engine::Renderer>& shape) {
             return shape && shape->running() && !kx::kx_draw::StandsRound(*shape, eye, body.center) &&
                    (kx::kx_draw::FanMeetsShape(eye, over, *shape) ||
-                    kx::kx_draw::FillsPictureBeside(eye, sides, *shape));
+                    kx::kx_draw::FillsPictureBeside(eye, sides, *shape) ||
+                    (kx::kx_draw::FillsPictureBelow(eye, below, *shape) &&
+                     kx::kx_draw::StandsApart(shapes, eye, body)));
         });
         if (fills) slabs.push_back(PartLabel(*parts));
     }

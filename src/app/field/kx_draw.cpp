@@ -489,9 +489,11 @@ struct CloseLines {
     engine::Bounds reach;
 };
 
-// The near halves of the lines out to either side of the hero, one fan a side.
+// The near halves of the lines out to either side of the hero, one fan a side, and the lines down the picture below
+// him, and the box round them all and the camera.
 struct CloseBeside {
     std::vector<std::vector<Vec3>> sides;
+    std::vector<std::vector<Vec3>> below;
     engine::Bounds reach;
 };
 
@@ -510,21 +512,23 @@ struct TargetLooks {
 // Whether one of the shapes holds the ground under the feet of one who stands in `body`: a short line down through
 // his soles, at the middle of them or a quarter of his width to any side, as over the gap between two planks, meets a
 // face of it.
-bool HoldsGroundUnder(std::span<const Link<engine::Renderer>> shapes, const engine::Bounds& body) {
+bool HoldsGroundUnder(const engine::Renderer& shape, const engine::Bounds& body) {
     // From as high over his soles as a plank rocks under him or a foot lifts in a stride, to as far under them.
     constexpr float kReach = 0.15f;
+    if (!shape.running()) return false;
     const float high = body.min().y + kReach * body.size.y, low = body.min().y - kReach * body.size.y;
     const Vec3 quarter = 0.25f * body.size;
     for (const Vec2 side : {Vec2(0.0f), Vec2(-1.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(0.0f, -1.0f), Vec2(0.0f, 1.0f)}) {
         const float x = body.center.x + side.x * quarter.x, z = body.center.z + side.y * quarter.z;
         const Vec3 from(x, high, z), to(x, low, z);
-        if (std::ranges::any_of(shapes, [&](const Link<engine::Renderer>& shape) {
-                return shape && shape->running() && shape->bounds().IntersectsSegment(from, to) &&
-                       SegmentMeetsShape(from, to, *shape);
-            }))
-            return true;
+        if (shape.bounds().IntersectsSegment(from, to) && SegmentMeetsShape(from, to, shape)) return true;
     }
     return false;
+}
+
+bool HoldsGroundUnder(std::span<const Link<engine::Renderer>> shapes, const engine::Bounds& body) {
+    return std::ranges::any_of(
+        shapes, [&](const Link<engine::Renderer>& shape) { return shape && HoldsGroundUnder(*shape, body); });
 }
 
 bool StandsBetween(const CMapParts& parts, const engine::Object& node, const engine::Bounds& reach, Vec3 eye,
@@ -535,7 +539,7 @@ bool StandsBetween(const CMapParts& parts, const engine::Object& node, const eng
     // What the hero stands on, as the deck of a bridge he crosses, stands before him only where it hides his head:
     // drawn faint for a rail that crosses his feet, it took the ground from under them. Whoever else is kept in sight,
     // as a keeper on her doorstep, is seen through the house whose step she stands on.
-    std::optional<bool> standsOn;
+    std::optional<bool> standsOn, apart;
     std::vector<Vec3> overHead;
     for (const Link<engine::Renderer>& renderer : found) {
         if (!renderer || !renderer->running()) continue;
@@ -544,7 +548,10 @@ bool StandsBetween(const CMapParts& parts, const engine::Object& node, const eng
         // under, or one side of the picture beside him, as the roof of a house it passes.
         if (targets.front().own != &parts &&
             ((!close.ends.empty() && box.Intersects(close.reach) && FanMeetsShape(eye, close.ends, *renderer)) ||
-             (box.Intersects(beside.reach) && FillsPictureBeside(eye, beside.sides, *renderer))) &&
+             (box.Intersects(beside.reach) &&
+              (FillsPictureBeside(eye, beside.sides, *renderer) ||
+               (FillsPictureBelow(eye, beside.below, *renderer) &&
+                (apart ? *apart : *(apart = StandsApart(found, eye, targets.front().box))))))) &&
             !StandsRound(*renderer, eye, targets.front().box.center)) {
             return true;
         }
@@ -735,6 +742,40 @@ int FanLinesMeeting(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer
 
 bool FanMeetsShape(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer& renderer) {
     return FanLinesMeeting(eye, ends, renderer, 1) > 0;
+}
+
+bool FillsPictureBelow(Vec3 eye, std::span<const std::vector<Vec3>> columns, const engine::Renderer& renderer) {
+    const engine::Bounds box = renderer.bounds();
+    const bool met = std::ranges::any_of(columns, [&](const std::vector<Vec3>& ends) {
+        return std::ranges::any_of(ends, [&](Vec3 end) { return box.IntersectsSegment(eye, end); }) &&
+               FanMeetsShape(eye, ends, renderer);
+    });
+    return met;
+}
+
+bool StandsApart(std::span<const Link<engine::Renderer>> shapes, Vec3 eye, const engine::Bounds& body) {
+    // Wholly nearer the camera than he stands: the rock of a wall the camera looks along, a bridge he goes onto or the
+    // land beyond a town's wall reach on past him, and are the place he is seen in.
+    const float toHim = glm::length(Vec2(body.center.x - eye.x, body.center.z - eye.z));
+    std::optional<std::pair<Vec3, Vec3>> round;
+    for (const Link<engine::Renderer>& shape : shapes) {
+        if (!shape || !shape->running()) continue;
+        const engine::Bounds box = shape->bounds();
+        const Vec2 far(std::max(std::abs(box.min().x - eye.x), std::abs(box.max().x - eye.x)),
+                       std::max(std::abs(box.min().z - eye.z), std::abs(box.max().z - eye.z)));
+        if (!(glm::length(far) < toHim)) return false;
+        round = round ? std::pair(glm::min(round->first, box.min()), glm::max(round->second, box.max()))
+                      : std::pair(box.min(), box.max());
+    }
+    // And a thing that stands up off the ground, as a lamp, a brazier or a post does, no wider than he is tall: not
+    // lying along it as a bridge's deck or a ledge does, nor the rock of the place he walks in.
+    if (!round) return false;
+    const Vec3 size = round->second - round->first;
+    const float wide = std::max(size.x, size.z);
+    if (!(size.y >= wide && wide <= body.size.y)) return false;
+    // What he stands on reaches down the picture to his feet, and is seen there as the ground he walks; what he
+    // stands by, as a wall, reaches the picture below him along his side.
+    return !HoldsGroundUnder(shapes, body) && !ComesNear(shapes, body);
 }
 
 int FanLinesMeetingShape(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer& renderer) {
@@ -959,6 +1000,36 @@ std::vector<Vec3> CloseBelowCamera(Vec3 eye, const engine::Bounds& body, const e
     return ends;
 }
 
+std::vector<std::vector<Vec3>> LowBeforeCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera) {
+    constexpr int kMostSteps = 16;
+    // Short of the height of his soles, so that the ground before him, and a stone or a root in it, fills nothing.
+    constexpr float kShortOfGround = 0.85f;
+    std::vector<std::vector<Vec3>> columns;
+    const Vec3 foot(body.center.x, body.min().y, body.center.z);
+    const Vec3 feet = camera.WorldToViewportPoint(foot);
+    const float step = 0.5f * (camera.WorldToViewportPoint(Vec3(foot.x, body.max().y, foot.z)).y - feet.y);
+    if (feet.z <= 0.0f || !(step > 0.0f)) return columns;
+    // Under his feet and as far again to either side as he is tall: the picture below him where the controls lie, which
+    // a lamp or a brazier close before the camera stands over however the hero has walked up beside it.
+    const Vec3 ahead = foot - eye;
+    const Vec3 right = engine::Normalized(Vec3(-ahead.z, 0.0f, ahead.x));
+    for (const float side : {0.0f, -0.5f, 0.5f, -1.0f, 1.0f}) {
+        const float x = camera.WorldToViewportPoint(foot + right * (side * body.size.y)).x;
+        if (side != 0.0f && (x < 0.0f || x > 1.0f)) continue;
+        std::vector<Vec3>& ends = columns.emplace_back();
+        // Down from his feet as long as the column stays in the picture.
+        for (int k = 1; k <= kMostSteps; ++k) {
+            const float y = feet.y - step * static_cast<float>(k);
+            if (y < 0.0f) break;
+            const Vec3 direction = camera.ViewportToWorldPoint(Vec3(x, y, feet.z)) - eye;
+            const float down = direction.y < 0.0f ? (eye.y - foot.y) / -direction.y : 0.0f;
+            if (!(down > 0.0f)) break;
+            ends.push_back(eye + direction * (kShortOfGround * down));
+        }
+    }
+    return columns;
+}
+
 std::vector<Vec3> LookEnds(Vec3 eye, const engine::Bounds& body, std::span<const engine::Bounds> parts) {
     std::vector<Vec3> ends;
     const std::vector<PartSlab> slabs = PartSlabs(parts);
@@ -1134,6 +1205,9 @@ void FadePartsInSight() {
         }
         beside.sides.push_back(CloseBelowCamera(eye, targets.front().box, *picture));
         for (const Vec3 end : beside.sides.back()) low = glm::min(low, end), high = glm::max(high, end);
+        beside.below = LowBeforeCamera(eye, targets.front().box, *picture);
+        for (const std::vector<Vec3>& column : beside.below)
+            for (const Vec3 end : column) low = glm::min(low, end), high = glm::max(high, end);
         beside.reach = engine::Bounds::FromMinMax(low, high);
     }
     Vec3 low = eye, high = eye;
