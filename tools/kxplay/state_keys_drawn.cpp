@@ -550,16 +550,17 @@ std::string FaintClearKey(std::string_view) {
         if (!faint) continue;
         // Whether what a piece draws stands between: the part is drawn faint whole for its body, and a piece of its own
         // by itself.
-        std::optional<bool> standsApart;
-        const auto apart = [&] {
-            if (!standsApart) {
-                std::vector<Link<engine::Renderer>> shapes;
-                parts->stageMapParts->node->CollectInTree(shapes, engine::Search::ActiveOnly);
-                standsApart = kx::kx_draw::StandsApart(shapes, eye, targets.front().box);
-            }
-            return *standsApart;
-        };
         const auto before = [&](const engine::Object& node) {
+            // Whether what the piece draws stands apart before him, as the picture takes it for the piece.
+            std::optional<bool> standsApart;
+            const auto apart = [&] {
+                if (!standsApart) {
+                    std::vector<Link<engine::Renderer>> shapes;
+                    node.CollectInTree(shapes, engine::Search::ActiveOnly);
+                    standsApart = kx::kx_draw::StandsApart(shapes, eye, targets.front().box);
+                }
+                return *standsApart;
+            };
             for (const Link<engine::Renderer>& renderer : node.GetAllInTree<engine::Renderer>()) {
                 // What is taken out of the picture close before the camera has its shapes switched off for the frame.
                 if (!renderer || !(renderer->running() || renderer->object().activeInScene())) continue;
