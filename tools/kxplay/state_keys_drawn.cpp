@@ -517,6 +517,12 @@ std::string SightWholeKey(std::string_view) {
     return MapObjectsBefore(*camera, *map, kx::kx_draw::LookEnds(eye, *body, parts), false);
 }
 
+// Whether the renderer drew in this picture: what is taken out of it close before the camera has its shapes switched
+// off for the rest of the frame once it is judged.
+bool ShapeDrawn(const Link<engine::Renderer>& renderer) {
+    return renderer && (renderer->running() || renderer->object().activeInScene());
+}
+
 // The main map's parts drawn faint in this picture of which nothing stands between the main camera and the controlled
 // character, nor during a talk the one he talks to: none of what they draw meets a line from the camera to the points
 // of either body that a look takes in, nor the near halves of the lines up the picture over the hero's head
@@ -551,19 +557,21 @@ std::string FaintClearKey(std::string_view) {
         // Whether what a piece draws stands between: the part is drawn faint whole for its body, and a piece of its own
         // by itself.
         const auto before = [&](const engine::Object& node) {
-            // Whether what the piece draws stands apart before him, as the picture takes it for the piece.
+            // Whether what the piece draws stands apart before him, as the picture takes it for the piece: with the
+            // shapes it drew, those it has since switched off for being taken out of the picture too.
             std::optional<bool> standsApart;
             const auto apart = [&] {
                 if (!standsApart) {
                     std::vector<Link<engine::Renderer>> shapes;
-                    node.CollectInTree(shapes, engine::Search::ActiveOnly);
+                    std::ranges::copy_if(node.GetAllInTree<engine::Renderer>(), std::back_inserter(shapes),
+                                         [](const Link<engine::Renderer>& shape) { return ShapeDrawn(shape); });
                     standsApart = kx::kx_draw::StandsApart(shapes, eye, targets.front().box);
                 }
                 return *standsApart;
             };
             for (const Link<engine::Renderer>& renderer : node.GetAllInTree<engine::Renderer>()) {
                 // What is taken out of the picture close before the camera has its shapes switched off for the frame.
-                if (!renderer || !(renderer->running() || renderer->object().activeInScene())) continue;
+                if (!ShapeDrawn(renderer)) continue;
                 if (std::ranges::any_of(targets, [&](const kx::kx_draw::SightTarget& target) {
                         return BeforeTarget(*renderer, parts.get(), eye, target);
                     })) {
@@ -655,12 +663,20 @@ std::string BeforeCameraKey(std::string_view) {
         shapes.clear();
         parts->stageMapParts->node->CollectInTree(shapes, engine::Search::ActiveOnly);
         if (kx::kx_draw::ComesNear(shapes, body)) continue;
-        const bool fills = std::ranges::any_of(shapes, [&](const Link<engine::Renderer>& shape) {
-            return shape && shape->running() && !kx::kx_draw::StandsRound(*shape, eye, body.center) &&
-                   (kx::kx_draw::FanMeetsShape(eye, over, *shape) ||
-                    kx::kx_draw::FillsPictureBeside(eye, sides, *shape) ||
-                    (kx::kx_draw::FillsPictureBelow(eye, below, *shape) &&
-                     kx::kx_draw::StandsApart(shapes, eye, body)));
+        // What stands low before the camera is judged piece by piece, as the picture judges it.
+        const bool fills = std::ranges::any_of(parts->stageMapParts->Pieces(), [&](const kx::StageMapPiece& piece) {
+            if (!piece.node) return false;
+            std::vector<Link<engine::Renderer>> drawn;
+            piece.node->CollectInTree(drawn, engine::Search::ActiveOnly);
+            std::erase_if(drawn, [](const Link<engine::Renderer>& shape) { return !shape || !shape->running(); });
+            std::optional<bool> apart;
+            return std::ranges::any_of(drawn, [&](const Link<engine::Renderer>& shape) {
+                return !kx::kx_draw::StandsRound(*shape, eye, body.center) &&
+                       (kx::kx_draw::FanMeetsShape(eye, over, *shape) ||
+                        kx::kx_draw::FillsPictureBeside(eye, sides, *shape) ||
+                        (kx::kx_draw::FillsPictureBelow(eye, below, *shape) &&
+                         (apart ? *apart : *(apart = kx::kx_draw::StandsApart(drawn, eye, body)))));
+            });
         });
         if (fills) slabs.push_back(PartLabel(*parts));
     }

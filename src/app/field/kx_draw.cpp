@@ -515,7 +515,6 @@ struct TargetLooks {
 bool HoldsGroundUnder(const engine::Renderer& shape, const engine::Bounds& body) {
     // From as high over his soles as a plank rocks under him or a foot lifts in a stride, to as far under them.
     constexpr float kReach = 0.15f;
-    if (!shape.running()) return false;
     const float high = body.min().y + kReach * body.size.y, low = body.min().y - kReach * body.size.y;
     const Vec3 quarter = 0.25f * body.size;
     for (const Vec2 side : {Vec2(0.0f), Vec2(-1.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(0.0f, -1.0f), Vec2(0.0f, 1.0f)}) {
@@ -527,8 +526,9 @@ bool HoldsGroundUnder(const engine::Renderer& shape, const engine::Bounds& body)
 }
 
 bool HoldsGroundUnder(std::span<const Link<engine::Renderer>> shapes, const engine::Bounds& body) {
-    return std::ranges::any_of(
-        shapes, [&](const Link<engine::Renderer>& shape) { return shape && HoldsGroundUnder(*shape, body); });
+    return std::ranges::any_of(shapes, [&](const Link<engine::Renderer>& shape) {
+        return shape && shape->running() && HoldsGroundUnder(*shape, body);
+    });
 }
 
 bool StandsBetween(const CMapParts& parts, const engine::Object& node, const engine::Bounds& reach, Vec3 eye,
@@ -540,6 +540,13 @@ bool StandsBetween(const CMapParts& parts, const engine::Object& node, const eng
     // drawn faint for a rail that crosses his feet, it took the ground from under them. Whoever else is kept in sight,
     // as a keeper on her doorstep, is seen through the house whose step she stands on.
     std::optional<bool> standsOn, apart;
+    // The piece's shapes drawn in this picture, as it is judged to stand apart from him.
+    const auto standsApart = [&] {
+        std::vector<Link<engine::Renderer>> drawn;
+        std::ranges::copy_if(found, std::back_inserter(drawn),
+                             [](const Link<engine::Renderer>& shape) { return shape && shape->running(); });
+        return StandsApart(drawn, eye, targets.front().box);
+    };
     std::vector<Vec3> overHead;
     for (const Link<engine::Renderer>& renderer : found) {
         if (!renderer || !renderer->running()) continue;
@@ -550,8 +557,7 @@ bool StandsBetween(const CMapParts& parts, const engine::Object& node, const eng
             ((!close.ends.empty() && box.Intersects(close.reach) && FanMeetsShape(eye, close.ends, *renderer)) ||
              (box.Intersects(beside.reach) &&
               (FillsPictureBeside(eye, beside.sides, *renderer) ||
-               (FillsPictureBelow(eye, beside.below, *renderer) &&
-                (apart ? *apart : *(apart = StandsApart(found, eye, targets.front().box))))))) &&
+               (FillsPictureBelow(eye, beside.below, *renderer) && (apart ? *apart : *(apart = standsApart())))))) &&
             !StandsRound(*renderer, eye, targets.front().box.center)) {
             return true;
         }
@@ -632,7 +638,15 @@ bool OutOfTheWay(const engine::Bounds& part, Vec3 eye, const engine::Bounds& see
     return toCamera < kOutOfTheWay * glm::length(seen.center - eye);
 }
 
-bool ComesNear(std::span<const Link<engine::Renderer>> shapes, const engine::Bounds& body) {
+namespace {
+
+// The lines out from the one in `body` along which what he stands by meets him, and the box round them.
+struct NearLines {
+    std::vector<std::pair<Vec3, Vec3>> lines;
+    engine::Bounds around;
+};
+
+NearLines LinesNear(const engine::Bounds& body) {
     const float wide = std::max(body.size.x, body.size.z);
     const float reach = 0.5f * wide + wide;
     // Beside him at his feet, his middle and his head, and over his head as far again as he is tall.
@@ -648,10 +662,21 @@ bool ComesNear(std::span<const Link<engine::Renderer>> shapes, const engine::Bou
     lines.emplace_back(head, head + Vec3(0.0f, body.size.y, 0.0f));
     engine::Bounds around = body;
     around.size += Vec3(2.0f * reach, 2.0f * body.size.y, 2.0f * reach);
+    return {std::move(lines), around};
+}
+
+bool MeetsNear(const NearLines& near, const engine::Renderer& shape) {
+    return shape.bounds().Intersects(near.around) && std::ranges::any_of(near.lines, [&](const auto& line) {
+               return SegmentMeetsShape(line.first, line.second, shape);
+           });
+}
+
+}  // namespace
+
+bool ComesNear(std::span<const Link<engine::Renderer>> shapes, const engine::Bounds& body) {
+    const NearLines near = LinesNear(body);
     return std::ranges::any_of(shapes, [&](const Link<engine::Renderer>& shape) {
-        return shape && shape->running() && shape->bounds().Intersects(around) &&
-               std::ranges::any_of(
-                   lines, [&](const auto& line) { return SegmentMeetsShape(line.first, line.second, *shape); });
+        return shape && shape->running() && MeetsNear(near, *shape);
     });
 }
 
@@ -759,7 +784,7 @@ bool StandsApart(std::span<const Link<engine::Renderer>> shapes, Vec3 eye, const
     const float toHim = glm::length(Vec2(body.center.x - eye.x, body.center.z - eye.z));
     std::optional<std::pair<Vec3, Vec3>> round;
     for (const Link<engine::Renderer>& shape : shapes) {
-        if (!shape || !shape->running()) continue;
+        if (!shape) continue;
         const engine::Bounds box = shape->bounds();
         const Vec2 far(std::max(std::abs(box.min().x - eye.x), std::abs(box.max().x - eye.x)),
                        std::max(std::abs(box.min().z - eye.z), std::abs(box.max().z - eye.z)));
@@ -775,7 +800,10 @@ bool StandsApart(std::span<const Link<engine::Renderer>> shapes, Vec3 eye, const
     if (!(size.y >= wide && wide <= body.size.y)) return false;
     // What he stands on reaches down the picture to his feet, and is seen there as the ground he walks; what he
     // stands by, as a wall, reaches the picture below him along his side.
-    return !HoldsGroundUnder(shapes, body) && !ComesNear(shapes, body);
+    const NearLines near = LinesNear(body);
+    return std::ranges::none_of(shapes, [&](const Link<engine::Renderer>& shape) {
+        return shape && (HoldsGroundUnder(*shape, body) || MeetsNear(near, *shape));
+    });
 }
 
 int FanLinesMeetingShape(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer& renderer) {

@@ -182,10 +182,11 @@ bool FillsPictureBeside(Vec3 eye, std::span<const std::vector<Vec3>> sides, cons
 /// brazier or a lamp he has walked past: it meets a line of one of the `columns` (`LowBeforeCamera`'s). It stands
 /// there for him when its part also `StandsApart` from him.
 bool FillsPictureBelow(Vec3 eye, std::span<const std::vector<Vec3>> columns, const engine::Renderer& renderer);
-/// Whether the shapes of a part stand apart before the one in `body`, seen from `eye`: a thing that stands up off the
+/// Whether the shapes of a piece stand apart before the one in `body`, seen from `eye`: a thing that stands up off the
 /// ground no wider than he is tall, wholly nearer the camera than he is across the ground, holding no ground under his
-/// feet, as the deck of a bridge he crosses, and not `ComesNear`
-/// him, as the wall he walks by.
+/// feet, as the deck of a bridge he crosses, and not `ComesNear` him, as the wall he walks by. Every shape given
+/// counts, switched on or not: the caller gives those the picture draws, and one taken out of the picture after it was
+/// judged still counts for what it stood as.
 bool StandsApart(std::span<const Link<engine::Renderer>> shapes, Vec3 eye, const engine::Bounds& body);
 /// Whether a part of the map that stands before one kept in sight stands so close before the camera at `eye` that its
 /// faint form would lie over the picture as a slab that belongs to nothing the player sees, as a lamp's post or a
