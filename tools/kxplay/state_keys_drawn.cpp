@@ -539,6 +539,9 @@ std::string FaintClearKey(std::string_view) {
     // What fills the picture over the hero's head close before the camera stands between as well.
     const std::vector<Vec3> close =
         targets.empty() ? std::vector<Vec3>{} : kx::kx_draw::CloseBeforeCamera(eye, targets.front().box, *camera);
+    // And what he stands under that fills the picture over his head.
+    const std::vector<Vec3> over =
+        targets.empty() ? std::vector<Vec3>{} : kx::kx_draw::OverHeadPoints(targets.front().box, *camera);
     // And so does what fills one side of the picture beside him, or stands in the picture below him.
     std::vector<std::vector<Vec3>> sides, below;
     if (!targets.empty()) {
@@ -580,6 +583,7 @@ std::string FaintClearKey(std::string_view) {
                 if (targets.front().own != parts.get() &&
                     !kx::kx_draw::StandsRound(*renderer, eye, targets.front().box.center) &&
                     (kx::kx_draw::FanMeetsShape(eye, close, *renderer) ||
+                     kx::kx_draw::StandsUnder(eye, targets.front().box, over, *renderer) ||
                      kx::kx_draw::FillsPictureBeside(eye, sides, *renderer) ||
                      (kx::kx_draw::FillsPictureBelow(eye, below, *renderer) && apart()))) {
                     return true;

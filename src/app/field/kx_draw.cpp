@@ -487,6 +487,8 @@ const std::vector<Link<engine::Renderer>>& ShapesBelow(const engine::Object& nod
 struct CloseLines {
     std::vector<Vec3> ends;
     engine::Bounds reach;
+    // The points over his head, to which the lines run whole.
+    std::vector<Vec3> over;
 };
 
 // The near halves of the lines out to either side of the hero, one fan a side, and the lines down the picture below
@@ -552,9 +554,11 @@ bool StandsBetween(const CMapParts& parts, const engine::Object& node, const eng
         if (!renderer || !renderer->running()) continue;
         const engine::Bounds box = renderer->bounds();
         // What fills the picture over the hero's head close before the camera, as the leaves of a tree it stands
-        // under, or one side of the picture beside him, as the roof of a house it passes.
+        // under, or what he stands under that fills it, as the crown of a tree beside him, or one side of the picture
+        // beside him, as the roof of a house it passes.
         if (targets.front().own != &parts &&
             ((!close.ends.empty() && box.Intersects(close.reach) && FanMeetsShape(eye, close.ends, *renderer)) ||
+             StandsUnder(eye, targets.front().box, close.over, *renderer) ||
              (box.Intersects(beside.reach) &&
               (FillsPictureBeside(eye, beside.sides, *renderer) ||
                (FillsPictureBelow(eye, beside.below, *renderer) && (apart ? *apart : *(apart = standsApart())))))) &&
@@ -961,19 +965,34 @@ Vec3 ShortOfBody(Vec3 eye, Vec3 point, const engine::Bounds& body) {
     return enter ? eye + (point - eye) * *enter : point;
 }
 
-std::vector<Vec3> CloseBeforeCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera) {
+std::vector<Vec3> OverHeadPoints(const engine::Bounds& body, const engine::Camera& camera) {
     constexpr int kMostSteps = 16;
     const float step = 0.5f * body.size.y;
-    std::vector<Vec3> ends;
-    if (!(step > 0.0f)) return ends;
+    std::vector<Vec3> points;
+    if (!(step > 0.0f)) return points;
     // Up from the head as long as the column stays in the picture.
     for (int k = 1; k <= kMostSteps; ++k) {
         const Vec3 point(body.center.x, body.max().y + step * static_cast<float>(k), body.center.z);
         const Vec3 seen = camera.WorldToViewportPoint(point);
         if (seen.z <= 0.0f || seen.y < 0.0f || seen.y > 1.0f) break;
-        ends.push_back(eye + (point - eye) * 0.5f);
+        points.push_back(point);
     }
+    return points;
+}
+
+std::vector<Vec3> CloseBeforeCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera) {
+    std::vector<Vec3> ends = OverHeadPoints(body, camera);
+    for (Vec3& end : ends) end = eye + (end - eye) * 0.5f;
     return ends;
+}
+
+bool StandsUnder(Vec3 eye, const engine::Bounds& body, std::span<const Vec3> over, const engine::Renderer& renderer) {
+    if (over.empty()) return false;
+    const engine::Bounds box = renderer.bounds();
+    const Vec3 head(body.center.x, body.max().y, body.center.z), above = head + Vec3(0.0f, body.size.y, 0.0f);
+    if (!box.IntersectsSegment(head, above) || !SegmentMeetsShape(head, above, renderer)) return false;
+    const int half = std::max(2, static_cast<int>((over.size() + 1) / 2));
+    return static_cast<int>(over.size()) >= half && FanLinesMeeting(eye, over, renderer, half) >= half;
 }
 
 std::vector<Vec3> CloseBesideCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera, float side) {
@@ -1220,7 +1239,9 @@ void FadePartsInSight() {
     // picture: each part is drawn as it stands in this one.
     const bool cut = !lastEye || glm::length(eye - *lastEye) > kSightCameraCut;
     const Link<engine::Camera> picture = engine::Camera::Main();
-    CloseLines close{picture ? CloseBeforeCamera(eye, targets.front().box, *picture) : std::vector<Vec3>{}, {}};
+    CloseLines close{picture ? CloseBeforeCamera(eye, targets.front().box, *picture) : std::vector<Vec3>{},
+                     {},
+                     picture ? OverHeadPoints(targets.front().box, *picture) : std::vector<Vec3>{}};
     Vec3 nearLow = eye, nearHigh = eye;
     for (const Vec3 end : close.ends) nearLow = glm::min(nearLow, end), nearHigh = glm::max(nearHigh, end);
     close.reach = engine::Bounds::FromMinMax(nearLow, nearHigh);

@@ -157,6 +157,14 @@ float CameraDistanceAlpha(float d, bool riding, bool fade, bool hide, bool flyin
 /// the body's height apart, as far as the camera's picture shows above him; each line stops halfway. What meets one of
 /// them stands close before the camera and fills the picture over him, as the leaves of a tree the camera stands under.
 std::vector<Vec3> CloseBeforeCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera);
+/// The points over the head of `body`, one half of its height apart, as far as the camera's picture shows above him:
+/// the ends of the lines up the picture over him, as `CloseBeforeCamera` takes them, to their whole length.
+std::vector<Vec3> OverHeadPoints(const engine::Bounds& body, const engine::Camera& camera);
+/// Whether what the renderer draws is the crown of a tree, or an eave, that the one in `body` stands under and that
+/// fills the picture over his head: it stands over his head within as far again as he is tall, and from `eye` it hides
+/// half the points `over` him (`OverHeadPoints`), two at least, as a crown that reaches out over him towards the camera
+/// does. A crown wholly beyond him hides none of them.
+bool StandsUnder(Vec3 eye, const engine::Bounds& body, std::span<const Vec3> over, const engine::Renderer& renderer);
 /// The near ends of the lines from `eye` along the picture's row through the middle of `body`, out to its `side` (-1
 /// left, 1 right): to points one half of the body's height apart, as far as the camera's picture shows beside him and
 /// short of what keeps the camera out beside him, as the wall he stands by; each line stops halfway.
