@@ -526,9 +526,11 @@ bool ShapeDrawn(const Link<engine::Renderer>& renderer) {
 // The main map's parts drawn faint in this picture of which nothing stands between the main camera and the controlled
 // character, nor during a talk the one he talks to: none of what they draw meets a line from the camera to the points
 // of either body that a look takes in, nor the near halves of the lines up the picture over the hero's head
-// (`kx_draw::CloseBeforeCamera`), nor half the lines out to one side of him (`kx_draw::FillsPictureBeside`). Each by
-// its place's name, or by its library name and the spot it stands on in whole game units (`oak@150,90`), joined by ";";
-// empty while every part drawn faint stands before one of them.
+// (`kx_draw::CloseBeforeCamera`), nor half the lines out to one side of him (`kx_draw::FillsPictureBeside`), nor is it
+// what he stands under (`kx_draw::StandsUnder`) or a piece that stands low before the camera in the picture below him
+// (`kx_draw::FillsPictureBelow` and `kx_draw::StandsApart`). Each by its place's name, or by its library name and the
+// spot it stands on in whole game units (`oak@150,90`), joined by ";"; empty while every part drawn faint stands before
+// one of them.
 std::string FaintClearKey(std::string_view) {
     const Link<engine::Camera> camera = engine::Camera::Main();
     kx::kxCScene& scene = kx::mloop::GetMainScene();
