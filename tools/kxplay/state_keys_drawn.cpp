@@ -517,12 +517,20 @@ std::string SightWholeKey(std::string_view) {
     return MapObjectsBefore(*camera, *map, kx::kx_draw::LookEnds(eye, *body, parts), false);
 }
 
+// Whether the renderer drew in this picture: what is taken out of it close before the camera has its shapes switched
+// off for the rest of the frame once it is judged.
+bool ShapeDrawn(const Link<engine::Renderer>& renderer) {
+    return renderer && (renderer->running() || renderer->object().activeInScene());
+}
+
 // The main map's parts drawn faint in this picture of which nothing stands between the main camera and the controlled
 // character, nor during a talk the one he talks to: none of what they draw meets a line from the camera to the points
 // of either body that a look takes in, nor the near halves of the lines up the picture over the hero's head
-// (`kx_draw::CloseBeforeCamera`), nor half the lines out to one side of him (`kx_draw::FillsPictureBeside`). Each by
-// its place's name, or by its library name and the spot it stands on in whole game units (`oak@150,90`), joined by ";";
-// empty while every part drawn faint stands before one of them.
+// (`kx_draw::CloseBeforeCamera`), nor half the lines out to one side of him (`kx_draw::FillsPictureBeside`), nor is it
+// what he stands under (`kx_draw::StandsUnder`) or a piece that stands low before the camera in the picture below him
+// (`kx_draw::FillsPictureBelow` and `kx_draw::StandsApart`). Each by its place's name, or by its library name and the
+// spot it stands on in whole game units (`oak@150,90`), joined by ";"; empty while every part drawn faint stands before
+// one of them.
 std::string FaintClearKey(std::string_view) {
     const Link<engine::Camera> camera = engine::Camera::Main();
     kx::kxCScene& scene = kx::mloop::GetMainScene();
@@ -533,12 +541,16 @@ std::string FaintClearKey(std::string_view) {
     // What fills the picture over the hero's head close before the camera stands between as well.
     const std::vector<Vec3> close =
         targets.empty() ? std::vector<Vec3>{} : kx::kx_draw::CloseBeforeCamera(eye, targets.front().box, *camera);
-    // And so does what fills one side of the picture beside him.
-    std::vector<std::vector<Vec3>> sides;
+    // And what he stands under that fills the picture over his head.
+    const std::vector<Vec3> over =
+        targets.empty() ? std::vector<Vec3>{} : kx::kx_draw::OverHeadPoints(targets.front().box, *camera);
+    // And so does what fills one side of the picture beside him, or stands in the picture below him.
+    std::vector<std::vector<Vec3>> sides, below;
     if (!targets.empty()) {
         for (const float side : {-1.0f, 1.0f})
             sides.push_back(kx::kx_draw::CloseBesideCamera(eye, targets.front().box, *camera, side));
         sides.push_back(kx::kx_draw::CloseBelowCamera(eye, targets.front().box, *camera));
+        below = kx::kx_draw::LowBeforeCamera(eye, targets.front().box, *camera);
     }
     std::vector<std::string> clear;
     for (const Ref<kx::CMapParts>& parts : map->GetPlacePartsTable()) {
@@ -550,9 +562,21 @@ std::string FaintClearKey(std::string_view) {
         // Whether what a piece draws stands between: the part is drawn faint whole for its body, and a piece of its own
         // by itself.
         const auto before = [&](const engine::Object& node) {
+            // Whether what the piece draws stands apart before him, as the picture takes it for the piece: with the
+            // shapes it drew, those it has since switched off for being taken out of the picture too.
+            std::optional<bool> standsApart;
+            const auto apart = [&] {
+                if (!standsApart) {
+                    std::vector<Link<engine::Renderer>> shapes;
+                    std::ranges::copy_if(node.GetAllInTree<engine::Renderer>(), std::back_inserter(shapes),
+                                         [](const Link<engine::Renderer>& shape) { return ShapeDrawn(shape); });
+                    standsApart = kx::kx_draw::StandsApart(shapes, eye, targets.front().box);
+                }
+                return *standsApart;
+            };
             for (const Link<engine::Renderer>& renderer : node.GetAllInTree<engine::Renderer>()) {
                 // What is taken out of the picture close before the camera has its shapes switched off for the frame.
-                if (!renderer || !(renderer->running() || renderer->object().activeInScene())) continue;
+                if (!ShapeDrawn(renderer)) continue;
                 if (std::ranges::any_of(targets, [&](const kx::kx_draw::SightTarget& target) {
                         return BeforeTarget(*renderer, parts.get(), eye, target);
                     })) {
@@ -561,7 +585,9 @@ std::string FaintClearKey(std::string_view) {
                 if (targets.front().own != parts.get() &&
                     !kx::kx_draw::StandsRound(*renderer, eye, targets.front().box.center) &&
                     (kx::kx_draw::FanMeetsShape(eye, close, *renderer) ||
-                     kx::kx_draw::FillsPictureBeside(eye, sides, *renderer))) {
+                     kx::kx_draw::StandsUnder(eye, targets.front().box, over, *renderer) ||
+                     kx::kx_draw::FillsPictureBeside(eye, sides, *renderer) ||
+                     (kx::kx_draw::FillsPictureBelow(eye, below, *renderer) && apart()))) {
                     return true;
                 }
             }
@@ -628,6 +654,7 @@ std::string BeforeCameraKey(std::string_view) {
     std::vector<std::vector<Vec3>> sides;
     for (const float side : {-1.0f, 1.0f}) sides.push_back(kx::kx_draw::CloseBesideCamera(eye, body, *camera, side));
     sides.push_back(kx::kx_draw::CloseBelowCamera(eye, body, *camera));
+    const std::vector<std::vector<Vec3>> below = kx::kx_draw::LowBeforeCamera(eye, body, *camera);
     std::vector<std::string> slabs;
     std::vector<Link<engine::Renderer>> shapes;
     for (const Ref<kx::CMapParts>& parts : map->GetPlacePartsTable()) {
@@ -642,10 +669,20 @@ std::string BeforeCameraKey(std::string_view) {
         shapes.clear();
         parts->stageMapParts->node->CollectInTree(shapes, engine::Search::ActiveOnly);
         if (kx::kx_draw::ComesNear(shapes, body)) continue;
-        const bool fills = std::ranges::any_of(shapes, [&](const Link<engine::Renderer>& shape) {
-            return shape && shape->running() && !kx::kx_draw::StandsRound(*shape, eye, body.center) &&
-                   (kx::kx_draw::FanMeetsShape(eye, over, *shape) ||
-                    kx::kx_draw::FillsPictureBeside(eye, sides, *shape));
+        // What stands low before the camera is judged piece by piece, as the picture judges it.
+        const bool fills = std::ranges::any_of(parts->stageMapParts->Pieces(), [&](const kx::StageMapPiece& piece) {
+            if (!piece.node) return false;
+            std::vector<Link<engine::Renderer>> drawn;
+            piece.node->CollectInTree(drawn, engine::Search::ActiveOnly);
+            std::erase_if(drawn, [](const Link<engine::Renderer>& shape) { return !shape || !shape->running(); });
+            std::optional<bool> apart;
+            return std::ranges::any_of(drawn, [&](const Link<engine::Renderer>& shape) {
+                return !kx::kx_draw::StandsRound(*shape, eye, body.center) &&
+                       (kx::kx_draw::FanMeetsShape(eye, over, *shape) ||
+                        kx::kx_draw::FillsPictureBeside(eye, sides, *shape) ||
+                        (kx::kx_draw::FillsPictureBelow(eye, below, *shape) &&
+                         (apart ? *apart : *(apart = kx::kx_draw::StandsApart(drawn, eye, body)))));
+            });
         });
         if (fills) slabs.push_back(PartLabel(*parts));
     }

@@ -487,11 +487,15 @@ const std::vector<Link<engine::Renderer>>& ShapesBelow(const engine::Object& nod
 struct CloseLines {
     std::vector<Vec3> ends;
     engine::Bounds reach;
+    // The points over his head, to which the lines run whole.
+    std::vector<Vec3> over;
 };
 
-// The near halves of the lines out to either side of the hero, one fan a side.
+// The near halves of the lines out to either side of the hero, one fan a side, and the lines down the picture below
+// him, and the box round them all and the camera.
 struct CloseBeside {
     std::vector<std::vector<Vec3>> sides;
+    std::vector<std::vector<Vec3>> below;
     engine::Bounds reach;
 };
 
@@ -510,7 +514,7 @@ struct TargetLooks {
 // Whether one of the shapes holds the ground under the feet of one who stands in `body`: a short line down through
 // his soles, at the middle of them or a quarter of his width to any side, as over the gap between two planks, meets a
 // face of it.
-bool HoldsGroundUnder(std::span<const Link<engine::Renderer>> shapes, const engine::Bounds& body) {
+bool HoldsGroundUnder(const engine::Renderer& shape, const engine::Bounds& body) {
     // From as high over his soles as a plank rocks under him or a foot lifts in a stride, to as far under them.
     constexpr float kReach = 0.15f;
     const float high = body.min().y + kReach * body.size.y, low = body.min().y - kReach * body.size.y;
@@ -518,13 +522,15 @@ bool HoldsGroundUnder(std::span<const Link<engine::Renderer>> shapes, const engi
     for (const Vec2 side : {Vec2(0.0f), Vec2(-1.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(0.0f, -1.0f), Vec2(0.0f, 1.0f)}) {
         const float x = body.center.x + side.x * quarter.x, z = body.center.z + side.y * quarter.z;
         const Vec3 from(x, high, z), to(x, low, z);
-        if (std::ranges::any_of(shapes, [&](const Link<engine::Renderer>& shape) {
-                return shape && shape->running() && shape->bounds().IntersectsSegment(from, to) &&
-                       SegmentMeetsShape(from, to, *shape);
-            }))
-            return true;
+        if (shape.bounds().IntersectsSegment(from, to) && SegmentMeetsShape(from, to, shape)) return true;
     }
     return false;
+}
+
+bool HoldsGroundUnder(std::span<const Link<engine::Renderer>> shapes, const engine::Bounds& body) {
+    return std::ranges::any_of(shapes, [&](const Link<engine::Renderer>& shape) {
+        return shape && shape->running() && HoldsGroundUnder(*shape, body);
+    });
 }
 
 bool StandsBetween(const CMapParts& parts, const engine::Object& node, const engine::Bounds& reach, Vec3 eye,
@@ -535,16 +541,27 @@ bool StandsBetween(const CMapParts& parts, const engine::Object& node, const eng
     // What the hero stands on, as the deck of a bridge he crosses, stands before him only where it hides his head:
     // drawn faint for a rail that crosses his feet, it took the ground from under them. Whoever else is kept in sight,
     // as a keeper on her doorstep, is seen through the house whose step she stands on.
-    std::optional<bool> standsOn;
+    std::optional<bool> standsOn, apart;
+    // The piece's shapes drawn in this picture, as it is judged to stand apart from him.
+    const auto standsApart = [&] {
+        std::vector<Link<engine::Renderer>> drawn;
+        std::ranges::copy_if(found, std::back_inserter(drawn),
+                             [](const Link<engine::Renderer>& shape) { return shape && shape->running(); });
+        return StandsApart(drawn, eye, targets.front().box);
+    };
     std::vector<Vec3> overHead;
     for (const Link<engine::Renderer>& renderer : found) {
         if (!renderer || !renderer->running()) continue;
         const engine::Bounds box = renderer->bounds();
         // What fills the picture over the hero's head close before the camera, as the leaves of a tree it stands
-        // under, or one side of the picture beside him, as the roof of a house it passes.
+        // under, or what he stands under that fills it, as the crown of a tree beside him, or one side of the picture
+        // beside him, as the roof of a house it passes.
         if (targets.front().own != &parts &&
             ((!close.ends.empty() && box.Intersects(close.reach) && FanMeetsShape(eye, close.ends, *renderer)) ||
-             (box.Intersects(beside.reach) && FillsPictureBeside(eye, beside.sides, *renderer))) &&
+             StandsUnder(eye, targets.front().box, close.over, *renderer) ||
+             (box.Intersects(beside.reach) &&
+              (FillsPictureBeside(eye, beside.sides, *renderer) ||
+               (FillsPictureBelow(eye, beside.below, *renderer) && (apart ? *apart : *(apart = standsApart())))))) &&
             !StandsRound(*renderer, eye, targets.front().box.center)) {
             return true;
         }
@@ -625,7 +642,15 @@ bool OutOfTheWay(const engine::Bounds& part, Vec3 eye, const engine::Bounds& see
     return toCamera < kOutOfTheWay * glm::length(seen.center - eye);
 }
 
-bool ComesNear(std::span<const Link<engine::Renderer>> shapes, const engine::Bounds& body) {
+namespace {
+
+// The lines out from the one in `body` along which what he stands by meets him, and the box round them.
+struct NearLines {
+    std::vector<std::pair<Vec3, Vec3>> lines;
+    engine::Bounds around;
+};
+
+NearLines LinesNear(const engine::Bounds& body) {
     const float wide = std::max(body.size.x, body.size.z);
     const float reach = 0.5f * wide + wide;
     // Beside him at his feet, his middle and his head, and over his head as far again as he is tall.
@@ -641,10 +666,21 @@ bool ComesNear(std::span<const Link<engine::Renderer>> shapes, const engine::Bou
     lines.emplace_back(head, head + Vec3(0.0f, body.size.y, 0.0f));
     engine::Bounds around = body;
     around.size += Vec3(2.0f * reach, 2.0f * body.size.y, 2.0f * reach);
+    return {std::move(lines), around};
+}
+
+bool MeetsNear(const NearLines& near, const engine::Renderer& shape) {
+    return shape.bounds().Intersects(near.around) && std::ranges::any_of(near.lines, [&](const auto& line) {
+               return SegmentMeetsShape(line.first, line.second, shape);
+           });
+}
+
+}  // namespace
+
+bool ComesNear(std::span<const Link<engine::Renderer>> shapes, const engine::Bounds& body) {
+    const NearLines near = LinesNear(body);
     return std::ranges::any_of(shapes, [&](const Link<engine::Renderer>& shape) {
-        return shape && shape->running() && shape->bounds().Intersects(around) &&
-               std::ranges::any_of(
-                   lines, [&](const auto& line) { return SegmentMeetsShape(line.first, line.second, *shape); });
+        return shape && shape->running() && MeetsNear(near, *shape);
     });
 }
 
@@ -735,6 +771,43 @@ int FanLinesMeeting(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer
 
 bool FanMeetsShape(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer& renderer) {
     return FanLinesMeeting(eye, ends, renderer, 1) > 0;
+}
+
+bool FillsPictureBelow(Vec3 eye, std::span<const std::vector<Vec3>> columns, const engine::Renderer& renderer) {
+    const engine::Bounds box = renderer.bounds();
+    const bool met = std::ranges::any_of(columns, [&](const std::vector<Vec3>& ends) {
+        return std::ranges::any_of(ends, [&](Vec3 end) { return box.IntersectsSegment(eye, end); }) &&
+               FanMeetsShape(eye, ends, renderer);
+    });
+    return met;
+}
+
+bool StandsApart(std::span<const Link<engine::Renderer>> shapes, Vec3 eye, const engine::Bounds& body) {
+    // Wholly nearer the camera than he stands: the rock of a wall the camera looks along, a bridge he goes onto or the
+    // land beyond a town's wall reach on past him, and are the place he is seen in.
+    const float toHim = glm::length(Vec2(body.center.x - eye.x, body.center.z - eye.z));
+    std::optional<std::pair<Vec3, Vec3>> round;
+    for (const Link<engine::Renderer>& shape : shapes) {
+        if (!shape) continue;
+        const engine::Bounds box = shape->bounds();
+        const Vec2 far(std::max(std::abs(box.min().x - eye.x), std::abs(box.max().x - eye.x)),
+                       std::max(std::abs(box.min().z - eye.z), std::abs(box.max().z - eye.z)));
+        if (!(glm::length(far) < toHim)) return false;
+        round = round ? std::pair(glm::min(round->first, box.min()), glm::max(round->second, box.max()))
+                      : std::pair(box.min(), box.max());
+    }
+    // And a thing that stands up off the ground, as a lamp, a brazier or a post does, no wider than he is tall: not
+    // lying along it as a bridge's deck or a ledge does, nor the rock of the place he walks in.
+    if (!round) return false;
+    const Vec3 size = round->second - round->first;
+    const float wide = std::max(size.x, size.z);
+    if (!(size.y >= wide && wide <= body.size.y)) return false;
+    // What he stands on reaches down the picture to his feet, and is seen there as the ground he walks; what he
+    // stands by, as a wall, reaches the picture below him along his side.
+    const NearLines near = LinesNear(body);
+    return std::ranges::none_of(shapes, [&](const Link<engine::Renderer>& shape) {
+        return shape && (HoldsGroundUnder(*shape, body) || MeetsNear(near, *shape));
+    });
 }
 
 int FanLinesMeetingShape(Vec3 eye, std::span<const Vec3> ends, const engine::Renderer& renderer) {
@@ -892,19 +965,34 @@ Vec3 ShortOfBody(Vec3 eye, Vec3 point, const engine::Bounds& body) {
     return enter ? eye + (point - eye) * *enter : point;
 }
 
-std::vector<Vec3> CloseBeforeCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera) {
+std::vector<Vec3> OverHeadPoints(const engine::Bounds& body, const engine::Camera& camera) {
     constexpr int kMostSteps = 16;
     const float step = 0.5f * body.size.y;
-    std::vector<Vec3> ends;
-    if (!(step > 0.0f)) return ends;
+    std::vector<Vec3> points;
+    if (!(step > 0.0f)) return points;
     // Up from the head as long as the column stays in the picture.
     for (int k = 1; k <= kMostSteps; ++k) {
         const Vec3 point(body.center.x, body.max().y + step * static_cast<float>(k), body.center.z);
         const Vec3 seen = camera.WorldToViewportPoint(point);
         if (seen.z <= 0.0f || seen.y < 0.0f || seen.y > 1.0f) break;
-        ends.push_back(eye + (point - eye) * 0.5f);
+        points.push_back(point);
     }
+    return points;
+}
+
+std::vector<Vec3> CloseBeforeCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera) {
+    std::vector<Vec3> ends = OverHeadPoints(body, camera);
+    for (Vec3& end : ends) end = eye + (end - eye) * 0.5f;
     return ends;
+}
+
+bool StandsUnder(Vec3 eye, const engine::Bounds& body, std::span<const Vec3> over, const engine::Renderer& renderer) {
+    if (over.empty()) return false;
+    const engine::Bounds box = renderer.bounds();
+    const Vec3 head(body.center.x, body.max().y, body.center.z), above = head + Vec3(0.0f, body.size.y, 0.0f);
+    if (!box.IntersectsSegment(head, above) || !SegmentMeetsShape(head, above, renderer)) return false;
+    const int half = std::max(2, static_cast<int>((over.size() + 1) / 2));
+    return static_cast<int>(over.size()) >= half && FanLinesMeeting(eye, over, renderer, half) >= half;
 }
 
 std::vector<Vec3> CloseBesideCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera, float side) {
@@ -957,6 +1045,36 @@ std::vector<Vec3> CloseBelowCamera(Vec3 eye, const engine::Bounds& body, const e
         ends.push_back(eye + direction * (0.5f * down));
     }
     return ends;
+}
+
+std::vector<std::vector<Vec3>> LowBeforeCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera) {
+    constexpr int kMostSteps = 16;
+    // Short of the height of his soles, so that the ground before him, and a stone or a root in it, fills nothing.
+    constexpr float kShortOfGround = 0.85f;
+    std::vector<std::vector<Vec3>> columns;
+    const Vec3 foot(body.center.x, body.min().y, body.center.z);
+    const Vec3 feet = camera.WorldToViewportPoint(foot);
+    const float step = 0.5f * (camera.WorldToViewportPoint(Vec3(foot.x, body.max().y, foot.z)).y - feet.y);
+    if (feet.z <= 0.0f || !(step > 0.0f)) return columns;
+    // Under his feet and as far again to either side as he is tall: the picture below him where the controls lie, which
+    // a lamp or a brazier close before the camera stands over however the hero has walked up beside it.
+    const Vec3 ahead = foot - eye;
+    const Vec3 right = engine::Normalized(Vec3(-ahead.z, 0.0f, ahead.x));
+    for (const float side : {0.0f, -0.5f, 0.5f, -1.0f, 1.0f}) {
+        const float x = camera.WorldToViewportPoint(foot + right * (side * body.size.y)).x;
+        if (side != 0.0f && (x < 0.0f || x > 1.0f)) continue;
+        std::vector<Vec3>& ends = columns.emplace_back();
+        // Down from his feet as long as the column stays in the picture.
+        for (int k = 1; k <= kMostSteps; ++k) {
+            const float y = feet.y - step * static_cast<float>(k);
+            if (y < 0.0f) break;
+            const Vec3 direction = camera.ViewportToWorldPoint(Vec3(x, y, feet.z)) - eye;
+            const float down = direction.y < 0.0f ? (eye.y - foot.y) / -direction.y : 0.0f;
+            if (!(down > 0.0f)) break;
+            ends.push_back(eye + direction * (kShortOfGround * down));
+        }
+    }
+    return columns;
 }
 
 std::vector<Vec3> LookEnds(Vec3 eye, const engine::Bounds& body, std::span<const engine::Bounds> parts) {
@@ -1121,7 +1239,9 @@ void FadePartsInSight() {
     // picture: each part is drawn as it stands in this one.
     const bool cut = !lastEye || glm::length(eye - *lastEye) > kSightCameraCut;
     const Link<engine::Camera> picture = engine::Camera::Main();
-    CloseLines close{picture ? CloseBeforeCamera(eye, targets.front().box, *picture) : std::vector<Vec3>{}, {}};
+    CloseLines close{picture ? CloseBeforeCamera(eye, targets.front().box, *picture) : std::vector<Vec3>{},
+                     {},
+                     picture ? OverHeadPoints(targets.front().box, *picture) : std::vector<Vec3>{}};
     Vec3 nearLow = eye, nearHigh = eye;
     for (const Vec3 end : close.ends) nearLow = glm::min(nearLow, end), nearHigh = glm::max(nearHigh, end);
     close.reach = engine::Bounds::FromMinMax(nearLow, nearHigh);
@@ -1134,6 +1254,9 @@ void FadePartsInSight() {
         }
         beside.sides.push_back(CloseBelowCamera(eye, targets.front().box, *picture));
         for (const Vec3 end : beside.sides.back()) low = glm::min(low, end), high = glm::max(high, end);
+        beside.below = LowBeforeCamera(eye, targets.front().box, *picture);
+        for (const std::vector<Vec3>& column : beside.below)
+            for (const Vec3 end : column) low = glm::min(low, end), high = glm::max(high, end);
         beside.reach = engine::Bounds::FromMinMax(low, high);
     }
     Vec3 low = eye, high = eye;

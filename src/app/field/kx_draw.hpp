@@ -157,6 +157,14 @@ float CameraDistanceAlpha(float d, bool riding, bool fade, bool hide, bool flyin
 /// the body's height apart, as far as the camera's picture shows above him; each line stops halfway. What meets one of
 /// them stands close before the camera and fills the picture over him, as the leaves of a tree the camera stands under.
 std::vector<Vec3> CloseBeforeCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera);
+/// The points over the head of `body`, one half of its height apart, as far as the camera's picture shows above him:
+/// the ends of the lines up the picture over him, as `CloseBeforeCamera` takes them, to their whole length.
+std::vector<Vec3> OverHeadPoints(const engine::Bounds& body, const engine::Camera& camera);
+/// Whether what the renderer draws is the crown of a tree, or an eave, that the one in `body` stands under and that
+/// fills the picture over his head: it stands over his head within as far again as he is tall, and from `eye` it hides
+/// half the points `over` him (`OverHeadPoints`), two at least, as a crown that reaches out over him towards the camera
+/// does. A crown wholly beyond him hides none of them.
+bool StandsUnder(Vec3 eye, const engine::Bounds& body, std::span<const Vec3> over, const engine::Renderer& renderer);
 /// The near ends of the lines from `eye` along the picture's row through the middle of `body`, out to its `side` (-1
 /// left, 1 right): to points one half of the body's height apart, as far as the camera's picture shows beside him and
 /// short of what keeps the camera out beside him, as the wall he stands by; each line stops halfway.
@@ -167,10 +175,27 @@ std::vector<Vec3> CloseBesideCamera(Vec3 eye, const engine::Bounds& body, const 
 /// before the camera and fills the picture below him, as the well's roof that a talk's camera looks over. None while
 /// no event runs: the field's own camera looks down over the ground before him.
 std::vector<Vec3> CloseBelowCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera);
+/// The near ends of the lines from `eye` down the picture below the feet of `body`, whether an event runs or not, in
+/// five columns: under his feet and under points half as far and as far to either side of them as he is tall, each
+/// while it lies in the picture; each to points one half of the body's height apart in the picture, as far as it shows
+/// below him, and stopping short of where it comes down to the height of his soles, so that the ground before him
+/// meets none of them. What meets one of them and `StandsApart` stands low before the camera over the controls, as a
+/// brazier the hero has walked past.
+std::vector<std::vector<Vec3>> LowBeforeCamera(Vec3 eye, const engine::Bounds& body, const engine::Camera& camera);
 /// Whether what the renderer draws stands close before the camera and fills one side of the picture beside the hero,
 /// as the roof of a house that the camera passes: it meets half the lines of one of the `sides`
 /// (`CloseBesideCamera`'s) and two at least, where a post or a pole meets a line or two.
 bool FillsPictureBeside(Vec3 eye, std::span<const std::vector<Vec3>> sides, const engine::Renderer& renderer);
+/// Whether what the renderer draws stands before the camera in the picture below the hero, over the controls, as a
+/// brazier or a lamp he has walked past: it meets a line of one of the `columns` (`LowBeforeCamera`'s). It stands
+/// there for him when its part also `StandsApart` from him.
+bool FillsPictureBelow(Vec3 eye, std::span<const std::vector<Vec3>> columns, const engine::Renderer& renderer);
+/// Whether the shapes of a piece stand apart before the one in `body`, seen from `eye`: a thing that stands up off the
+/// ground no wider than he is tall, wholly nearer the camera than he is across the ground, holding no ground under his
+/// feet, as the deck of a bridge he crosses, and not `ComesNear` him, as the wall he walks by. Every shape given
+/// counts, switched on or not: the caller gives those the picture draws, and one taken out of the picture after it was
+/// judged still counts for what it stood as.
+bool StandsApart(std::span<const Link<engine::Renderer>> shapes, Vec3 eye, const engine::Bounds& body);
 /// Whether a part of the map that stands before one kept in sight stands so close before the camera at `eye` that its
 /// faint form would lie over the picture as a slab that belongs to nothing the player sees, as a lamp's post or a
 /// house's corner that the camera passes: the box round it comes nearer the camera than `kOutOfTheWay` of the way to
