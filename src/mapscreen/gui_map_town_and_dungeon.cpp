@@ -1,5 +1,8 @@
 #include "mapscreen/gui_map_town_and_dungeon.hpp"
 
+#include <limits>
+#include <span>
+
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
 #include "chara/character2.hpp"
@@ -48,6 +51,19 @@ Rect SpaceOf(const engine::Object& object, const Rect& local) {
 }
 
 bool Meet(const Rect& a, const Rect& b) { return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax(); }
+
+/// The box in the UI's space round what a widget draws, turned as its object is.
+Rect DrawnBox(const engine::UIWidget& widget) {
+    const Rect own = widget.localRect();
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec3 at =
+            widget.object().ToWorld({corner & 1 ? own.xMax() : own.x, corner & 2 ? own.yMax() : own.y, 0.0f});
+        low = glm::min(low, Vec2(at));
+        high = glm::max(high, Vec2(at));
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
 
 }  // namespace
 
@@ -324,9 +340,18 @@ void GUIMapTownAndDungeon::LayOutNames() {
         return Rect{box.x - by, box.y - by, box.width + 2.0f * by, box.height + 2.0f * by};
     };
     // Each name takes the first side of its mark where it meets no mark and no name already laid, under it as the
-    // template has it, then over it, then beside it. The layout is the town's alone, so a name stands where it stood
-    // at every opening, wherever the hero is.
+    // template has it, then over it, then beside it. The layout is the town's, so a name stands where it stood at
+    // every opening, but for one that the hero's marker would cover.
     std::vector<Rect> laid;
+    // The hero's marker, wherever he stands: a name it would cover takes another side of its mark.
+    const Link<engine::Object> marker = Icon(guidmap::GetTownMapInfo().Interior != 0 ? "icon_star" : "icon_cursor");
+    std::vector<Rect> hero;
+    if (marker && marker->active())
+        for (const Link<engine::UIWidget>& widget : marker->GetAllInTree<engine::UIWidget>())
+            if (widget && widget->enabled()) hero.push_back(DrawnBox(*widget));
+    const auto onHero = [&](const Rect& box) {
+        return std::ranges::any_of(hero, [&](const Rect& drawn) { return Meet(grown(box, kApart), drawn); });
+    };
     for (const Named& named : names) {
         engine::Object& object = named.label->object();
         const Rect under = SpaceOf(object, named.label->localRect());
@@ -338,22 +363,43 @@ void GUIMapTownAndDungeon::LayOutNames() {
                                 {under.center().x, mid.y + (mid.y - under.center().y)},
                                 {mid.x + besideX, mid.y},
                                 {mid.x - besideX, mid.y}};
-        Rect chosen = under;
-        for (const Vec2 centre : centres) {
-            const Rect box{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-            const bool clear =
-                within(box) &&
-                std::ranges::none_of(marks, [&](const Rect& mark) { return &mark != &own && Meet(box, mark); }) &&
-                std::ranges::none_of(laid, [&](const Rect& other) { return Meet(grown(box, kApart), other); });
-            if (clear) {
-                chosen = box;
-                break;
+        const auto clearOfMap = [&](const Rect& box) {
+            return within(box) &&
+                   std::ranges::none_of(marks, [&](const Rect& mark) { return &mark != &own && Meet(box, mark); }) &&
+                   std::ranges::none_of(laid, [&](const Rect& other) { return Meet(grown(box, kApart), other); });
+        };
+        // Where the marker lies on each of those, the name may also stand off to either side over or under its mark,
+        // with its end above or below the mark's middle.
+        const float offX = w * 0.5f;
+        const float overY = centres[1].y, underY = centres[0].y;
+        const Vec2 aside[] = {{mid.x + offX, underY},   {mid.x - offX, underY},    {mid.x + offX, overY},
+                              {mid.x - offX, overY},    {mid.x + besideX, underY}, {mid.x - besideX, underY},
+                              {mid.x + besideX, overY}, {mid.x - besideX, overY}};
+        const auto first = [&](std::span<const Vec2> spots, bool clearOfHero) -> std::optional<Rect> {
+            for (const Vec2 centre : spots) {
+                const Rect box{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+                if (clearOfMap(box) && (!clearOfHero || !onHero(box))) return box;
             }
-        }
+            return std::nullopt;
+        };
+        // The first side clear of the map's marks and names and of the marker, which is the side the town gives it
+        // wherever the marker is not on that; with none, the town's own side.
+        std::optional<Rect> chosen = first(centres, true);
+        if (!chosen) chosen = first(aside, true);
+        if (!chosen) chosen = first(centres, false);
+        if (!chosen) chosen = under;
         const Vec3 at = object.position();
         object.set_position(
-            Vec3(at.x + chosen.center().x - under.center().x, at.y + chosen.center().y - under.center().y, at.z));
-        laid.push_back(chosen);
+            Vec3(at.x + chosen->center().x - under.center().x, at.y + chosen->center().y - under.center().y, at.z));
+        laid.push_back(*chosen);
+        // With no side clear of the marker the name is drawn in front of it, level with it and of greater depth, so
+        // that the marker never hides it.
+        if (onHero(*chosen) && marker) {
+            const Vec3 now = object.position();
+            object.set_position(Vec3(now.x, now.y, marker->position().z));
+            for (const Link<engine::UIWidget>& widget : marker->GetAllInTree<engine::UIWidget>())
+                if (widget) named.label->depth = std::max(named.label->depth, widget->depth + 1);
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "battle/core/kx_battle.hpp"
 #include "chara/character2.hpp"
 #include "chara/stage_character.hpp"
+#include "engine/core/text.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/physics/triangle_tests.hpp"
 #include "engine/render/camera.hpp"
@@ -19,6 +20,7 @@
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_camera.hpp"
+#include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "engine/ui/ui_widget.hpp"
 #include "field/chara/navi_win.hpp"
@@ -337,6 +339,52 @@ std::optional<ScreenBox> WidgetsOnScreen(std::string_view name) {
                   : own;
     }
     return all;
+}
+
+// The box on the screen, in pixels from the top left, round what one widget draws; none when it draws nothing.
+std::optional<ScreenBox> WidgetOnScreen(const engine::UIWidget& widget) {
+    if (!Draws(widget)) return std::nullopt;
+    const float height = static_cast<float>(engine::screen::Height());
+    const engine::Rect rect = widget.localRect();
+    std::optional<ScreenBox> own;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec3 local{corner & 1 ? rect.x + rect.width : rect.x, corner & 2 ? rect.y + rect.height : rect.y, 0.0f};
+        const auto point = engine::UICamera::ScreenPointOf(widget.object().ToWorld(local), widget.object().layer);
+        if (!point) return std::nullopt;
+        const float x = point->x, y = height - point->y;
+        own = own ? ScreenBox{std::min(own->left, x), std::min(own->top, y), std::max(own->right, x),
+                              std::max(own->bottom, y)}
+                  : ScreenBox{x, y, x, y};
+    }
+    if (!own || own->right - own->left < 0.5f || own->bottom - own->top < 0.5f) return std::nullopt;
+    return own;
+}
+
+// The texts of the labels under a map's icon layer that the player's marker in it (the arrow, or the star) lies over
+// where it is drawn in front of them, joined by ";": a name the marker hides in part. Empty when it hides none.
+std::string NamesUnderMarker(std::string_view layer) {
+    const auto icons = engine::scene::Find(layer);
+    if (!icons) return "";
+    std::vector<Link<engine::UIWidget>> marker;
+    for (const std::string_view name : {"icon_cursor", "icon_star"})
+        if (const Link<engine::Object> found = icons->Find(name); found && found->active())
+            for (const Link<engine::UIWidget>& widget : found->GetAllInTree<engine::UIWidget>())
+                if (widget) marker.push_back(widget);
+    const auto inFront = [](const engine::UIWidget& a, const engine::UIWidget& b) {
+        const float za = a.object().position().z, zb = b.object().position().z;
+        return za < zb || (za == zb && a.depth >= b.depth);
+    };
+    std::vector<std::string> hidden;
+    for (const Link<engine::UILabel>& label : icons->GetAllInTree<engine::UILabel>()) {
+        const auto box = label ? WidgetOnScreen(*label) : std::nullopt;
+        if (!box || label->text().empty()) continue;
+        const bool under = std::ranges::any_of(marker, [&](const Link<engine::UIWidget>& widget) {
+            const auto drawn = WidgetOnScreen(*widget);
+            return drawn && drawn->Meets(*box) && inFront(*widget, *label);
+        });
+        if (under) hidden.push_back(engine::ToUtf8(label->text()));
+    }
+    return fmt::format("{}", fmt::join(hidden, ";"));
 }
 
 std::string WidgetEdge(std::string_view name, float ScreenBox::*edge) {
@@ -887,6 +935,7 @@ constexpr StateKey kKeys[] = {
     {"talk_sight", TalkSightKey},
     {"sight_whole", SightWholeKey},
     {"sight_targets", SightTargetsKey},
+    {"names_under_marker:", NamesUnderMarker},
     {"widget_bottom:", [](std::string_view name) { return WidgetEdge(name, &ScreenBox::bottom); }},
     {"widget_left:", [](std::string_view name) { return WidgetEdge(name, &ScreenBox::left); }},
     {"widget_right:", [](std::string_view name) { return WidgetEdge(name, &ScreenBox::right); }},
