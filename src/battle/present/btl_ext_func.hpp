@@ -84,8 +84,12 @@ inline constexpr int BTL_MONSTER_SPELL_EFFECT_TEXBLOCK = 258;
 
 // ---- Sizes and distances ----
 
+/// A character's battle width and height from his pack: the pack holds half his width but his whole height, so the
+/// width is doubled and the height taken as it stands.
+float GetModelWidth(const CCharacter& model);
+float GetModelHeight(const CCharacter& model);
 /// Width, height and depth of a combatant: 8 without a combatant; for a monster twice its monster table value; 10
-/// without a character; else twice the character's width (the depth too) or height.
+/// without a character; else the character's battle width (the depth too) or height from his pack.
 float GetBtlChrWidth(kxCScene& scene, int scene_id);
 float GetBtlChrHeight(kxCScene& scene, int scene_id);
 float GetBtlChrLength(kxCScene& scene, int scene_id);

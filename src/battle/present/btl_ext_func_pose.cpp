@@ -166,8 +166,8 @@ void GetTargetCenter(const VIS_COMMAND_OBJ& vis, Vec3& pos, float& w, float& h, 
         const Ref<CCharacter2> model = chara && scene ? scene->GetCharacter(chara->scene_id) : nullptr;
         if (!model) return;
         pos = PointOf(*chara, model.get(), posflg);
-        w = model->GetWidth() * 2.0f;
-        h = model->GetHeight() * 2.0f;
+        w = GetModelWidth(*model);
+        h = GetModelHeight(*model);
         return;
     }
     GetTargetCenter(ids, n, pos, w, h, posflg, alive);

@@ -28,13 +28,13 @@ bool IsMonster(const BTL_CHARA_INFO& chara) {
     return chara.mons_dat != nullptr || (chara.unit_id >= 100 && chara.unit_id < 1000 && chara.unit_id != 901);
 }
 
-float Size(kxCScene& scene, int scene_id, int (CMonsterID::*table)(int) const, float (CCharacter::*own)() const) {
+float Size(kxCScene& scene, int scene_id, int (CMonsterID::*table)(int) const, float (*own)(const CCharacter&)) {
     const BTL_CHARA_INFO* const chara = kx_battle::btlChrMan().GetCharaInfoPtrScene(scene_id);
     if (!chara) return kNoCombatant;
     if (IsMonster(*chara)) return static_cast<float>((kx_battle_data::btlMonsterID().*table)(chara->unit_id)) * 2.0f;
     const Ref<CCharacter2> model = scene.GetCharacter(scene_id);
     if (!model) return kNoCharacter;
-    return ((*model).*own)() * 2.0f;
+    return own(*model);
 }
 
 float Depth(kxCScene& scene, const BTL_CHARA_INFO& chara) {
@@ -45,16 +45,20 @@ float Depth(kxCScene& scene, const BTL_CHARA_INFO& chara) {
 
 }  // namespace
 
+float GetModelWidth(const CCharacter& model) { return model.GetWidth() * 2.0f; }
+
+float GetModelHeight(const CCharacter& model) { return model.GetHeight(); }
+
 float GetBtlChrWidth(kxCScene& scene, int scene_id) {
-    return Size(scene, scene_id, &CMonsterID::GetWidth, &CCharacter::GetWidth);
+    return Size(scene, scene_id, &CMonsterID::GetWidth, &GetModelWidth);
 }
 
 float GetBtlChrHeight(kxCScene& scene, int scene_id) {
-    return Size(scene, scene_id, &CMonsterID::GetHeight, &CCharacter::GetHeight);
+    return Size(scene, scene_id, &CMonsterID::GetHeight, &GetModelHeight);
 }
 
 float GetBtlChrLength(kxCScene& scene, int scene_id) {
-    return Size(scene, scene_id, &CMonsterID::GetLength, &CCharacter::GetWidth);
+    return Size(scene, scene_id, &CMonsterID::GetLength, &GetModelWidth);
 }
 
 float GetBtlChrFly(int scene_id) {

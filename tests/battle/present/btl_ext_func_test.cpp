@@ -98,7 +98,7 @@ TEST_F(Combatants, SizesComeFromTheMonsterTableOrTheCharacterWithFixedFallbacks)
     EXPECT_EQ(GetBtlChrWidth(scene, 1), 10.0f) << "no character";
     EXPECT_EQ(GetBtlChrWidth(scene, 2), 14.0f);
     EXPECT_EQ(GetBtlChrLength(scene, 2), 14.0f) << "a member's depth is its width";
-    EXPECT_EQ(GetBtlChrHeight(scene, 2), 24.0f);
+    EXPECT_EQ(GetBtlChrHeight(scene, 2), 12.0f) << "a member's pack holds his whole height";
 }
 
 TEST_F(Combatants, AGroupCentreSpansTheOuterUnitsAndGrowsByTheirSpread) {

@@ -121,7 +121,8 @@ void DrawCombatants(kxCScene& scene, Vec3 eye) {
             continue;
         Vec3 nearest{};
         const Vec3 foot = model.GetPosition();
-        const float d = mg_calc::mgDistLinePoint(nearest, eye, foot, foot + Vec3(0.0f, model.GetHeight() * 2.0f, 0.0f));
+        const float d =
+            mg_calc::mgDistLinePoint(nearest, eye, foot, foot + Vec3(0.0f, btl_ext_func::GetModelHeight(model), 0.0f));
         const float factor = ProximityFade(d, BodyRadius(scene, slot), chara.clip_dist);
         chara.clip_dist = std::max(chara.clip_dist - chara.clip_dec, 0.0f);
         const bool keep = (scene.GetStatus(SCNID::CHARA, slot) & kKeepFullAlpha) != SCN_ST::NONE;
