@@ -1,7 +1,6 @@
 #include "mapscreen/gui_map_town_and_dungeon.hpp"
 
 #include <limits>
-#include <span>
 
 #include "app/mloop.hpp"
 #include "app/scene/kx_scene.hpp"
@@ -340,21 +339,27 @@ void GUIMapTownAndDungeon::LayOutNames() {
         return Rect{box.x - by, box.y - by, box.width + 2.0f * by, box.height + 2.0f * by};
     };
     // Each name takes the first side of its mark where it meets no mark and no name already laid, under it as the
-    // template has it, then over it, then beside it. The layout is the town's, so a name stands where it stood at
-    // every opening, but for one that the hero's marker would cover.
-    std::vector<Rect> laid;
-    // The hero's marker, wherever he stands: a name it would cover takes another side of its mark.
-    const Link<engine::Object> marker = Icon(guidmap::GetTownMapInfo().Interior != 0 ? "icon_star" : "icon_cursor");
-    std::vector<Rect> hero;
-    if (marker && marker->active())
-        for (const Link<engine::UIWidget>& widget : marker->GetAllInTree<engine::UIWidget>())
-            if (widget && widget->enabled()) hero.push_back(DrawnBox(*widget));
-    const auto onHero = [&](const Rect& box) {
-        return std::ranges::any_of(hero, [&](const Rect& drawn) { return Meet(grown(box, kApart), drawn); });
+    // template has it, then over it, then beside it. This layout is the town's alone, so a name stands where it stood
+    // at every opening, wherever the hero is.
+    struct Placed {
+        Rect under;  // where the template puts it
+        Rect box;    // where it stands
     };
-    for (const Named& named : names) {
-        engine::Object& object = named.label->object();
-        const Rect under = SpaceOf(object, named.label->localRect());
+    std::vector<Placed> placed;
+    placed.reserve(names.size());
+    const auto meetsLaid = [&](const Rect& box, size_t self) {
+        for (size_t i = 0; i < placed.size(); ++i)
+            if (i != self && Meet(grown(box, kApart), placed[i].box)) return true;
+        return false;
+    };
+    const auto meetsMark = [&](const Rect& box, size_t own) {
+        for (size_t i = 0; i < marks.size(); ++i)
+            if (i != own && Meet(box, marks[i])) return true;
+        return false;
+    };
+    for (size_t n = 0; n < names.size(); ++n) {
+        const Named& named = names[n];
+        const Rect under = SpaceOf(named.label->object(), named.label->localRect());
         const float w = under.width, h = under.height;
         const Rect& own = marks[named.mark];
         const Vec2 mid = own.center();
@@ -363,43 +368,70 @@ void GUIMapTownAndDungeon::LayOutNames() {
                                 {under.center().x, mid.y + (mid.y - under.center().y)},
                                 {mid.x + besideX, mid.y},
                                 {mid.x - besideX, mid.y}};
-        const auto clearOfMap = [&](const Rect& box) {
-            return within(box) &&
-                   std::ranges::none_of(marks, [&](const Rect& mark) { return &mark != &own && Meet(box, mark); }) &&
-                   std::ranges::none_of(laid, [&](const Rect& other) { return Meet(grown(box, kApart), other); });
-        };
-        // Where the marker lies on each of those, the name may also stand off to either side over or under its mark,
-        // with its end above or below the mark's middle.
-        const float offX = w * 0.5f;
-        const float overY = centres[1].y, underY = centres[0].y;
-        const Vec2 aside[] = {{mid.x + offX, underY},   {mid.x - offX, underY},    {mid.x + offX, overY},
-                              {mid.x - offX, overY},    {mid.x + besideX, underY}, {mid.x - besideX, underY},
-                              {mid.x + besideX, overY}, {mid.x - besideX, overY}};
-        const auto first = [&](std::span<const Vec2> spots, bool clearOfHero) -> std::optional<Rect> {
-            for (const Vec2 centre : spots) {
-                const Rect box{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-                if (clearOfMap(box) && (!clearOfHero || !onHero(box))) return box;
+        Rect chosen = under;
+        for (const Vec2 centre : centres) {
+            const Rect box{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+            if (within(box) && !meetsMark(box, named.mark) && !meetsLaid(box, placed.size())) {
+                chosen = box;
+                break;
             }
-            return std::nullopt;
-        };
-        // The first side clear of the map's marks and names and of the marker, which is the side the town gives it
-        // wherever the marker is not on that; with none, the town's own side.
-        std::optional<Rect> chosen = first(centres, true);
-        if (!chosen) chosen = first(aside, true);
-        if (!chosen) chosen = first(centres, false);
-        if (!chosen) chosen = under;
-        const Vec3 at = object.position();
-        object.set_position(
-            Vec3(at.x + chosen->center().x - under.center().x, at.y + chosen->center().y - under.center().y, at.z));
-        laid.push_back(*chosen);
-        // With no side clear of the marker the name is drawn in front of it, level with it and of greater depth, so
-        // that the marker never hides it.
-        if (onHero(*chosen) && marker) {
-            const Vec3 now = object.position();
-            object.set_position(Vec3(now.x, now.y, marker->position().z));
-            for (const Link<engine::UIWidget>& widget : marker->GetAllInTree<engine::UIWidget>())
-                if (widget) named.label->depth = std::max(named.label->depth, widget->depth + 1);
         }
+        placed.push_back({under, chosen});
+    }
+    // The hero's marker is drawn over the names, so that it always shows where he stands. A name that it would lie on
+    // gives way instead: it takes the nearest place beside its mark that is clear of the marker, of the other marks and
+    // names, and that keeps within what the town's own names reach, so that it never runs out past the fences.
+    const Link<engine::Object> marker = Icon(guidmap::GetTownMapInfo().Interior != 0 ? "icon_star" : "icon_cursor");
+    std::vector<Rect> hero;
+    if (marker && marker->active())
+        for (const Link<engine::UIWidget>& widget : marker->GetAllInTree<engine::UIWidget>())
+            if (widget && widget->enabled()) hero.push_back(DrawnBox(*widget));
+    const auto onHero = [&](const Rect& box) {
+        return std::ranges::any_of(hero, [&](const Rect& drawn) { return Meet(box, drawn); });
+    };
+    for (size_t n = 0; n < placed.size(); ++n) {
+        if (!onHero(placed[n].box)) continue;
+        // The reach of the other names as the town lays them.
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (size_t i = 0; i < placed.size(); ++i) {
+            if (i == n) continue;
+            low = glm::min(low, Vec2(placed[i].box.x, placed[i].box.y));
+            high = glm::max(high, Vec2(placed[i].box.xMax(), placed[i].box.yMax()));
+        }
+        const auto inReach = [&](const Rect& box) {
+            return within(box) && box.x >= low.x && box.xMax() <= high.x && box.y >= low.y && box.yMax() <= high.y;
+        };
+        const Rect& own = marks[names[n].mark];
+        const float w = placed[n].box.width, h = placed[n].box.height;
+        // The places tried lie on a grid of a few units round the mark, off the mark itself and no farther from it
+        // than a line's height, so that the name still reads as the mark's. The nearest to the mark is taken, and of
+        // those the nearest to where the town puts it.
+        constexpr float kGrid = 2.0f;
+        const float reachX = own.width * 0.5f + w * 0.5f + h, reachY = own.height * 0.5f + h * 1.5f;
+        const Vec2 mid = own.center(), home = placed[n].box.center();
+        std::optional<Rect> chosen;
+        Vec2 best(std::numeric_limits<float>::max());
+        for (float dy = -reachY; dy <= reachY; dy += kGrid) {
+            for (float dx = -reachX; dx <= reachX; dx += kGrid) {
+                const Rect box{mid.x + dx - w * 0.5f, mid.y + dy - h * 0.5f, w, h};
+                if (Meet(box, own)) continue;
+                const float gap =
+                    std::max({own.x - box.xMax(), box.x - own.xMax(), own.y - box.yMax(), box.y - own.yMax(), 0.0f});
+                if (gap > h) continue;
+                const Vec2 score(gap, glm::length(box.center() - home));
+                if (score.x > best.x || (score.x == best.x && score.y >= best.y)) continue;
+                if (!inReach(box) || onHero(box) || meetsMark(box, names[n].mark) || meetsLaid(box, n)) continue;
+                best = score;
+                chosen = box;
+            }
+        }
+        if (chosen) placed[n].box = *chosen;
+    }
+    for (size_t n = 0; n < placed.size(); ++n) {
+        engine::Object& object = names[n].label->object();
+        const Vec2 by = placed[n].box.center() - placed[n].under.center();
+        const Vec3 at = object.position();
+        object.set_position(Vec3(at.x + by.x, at.y + by.y, at.z));
     }
 }
 
