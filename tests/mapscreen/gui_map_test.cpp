@@ -766,12 +766,20 @@ TEST(MapScreen, LarkmeadsNamesKeepTheirPlacesApartFromEachOtherAndFromTheMarks) 
                     if (mark.name != names[i].name)
                         EXPECT_TRUE(Apart(names[i].box, mark.box)) << names[i].name << " on the mark of " << mark.name;
             }
+            // A name keeps its place wherever the hero stands, but for one the arrow would lie on: that one stands
+            // aside, clear of the arrow, so that it is still read whole.
+            const Link<engine::Object> arrow = InScreen("map_cursor");
+            ASSERT_TRUE(arrow);
+            const Rect under = OnScreen(*arrow, {-0.5f, -0.5f, 1.0f, 1.0f});
             if (first.empty()) {
                 first = names;
             } else {
                 ASSERT_EQ(names.size(), first.size());
-                for (size_t i = 0; i < names.size(); ++i)
-                    EXPECT_EQ(names[i].box.center(), first[i].box.center()) << names[i].name << " moved";
+                for (size_t i = 0; i < names.size(); ++i) {
+                    if (names[i].box.center() == first[i].box.center()) continue;
+                    EXPECT_FALSE(Apart(first[i].box, under)) << names[i].name << " moved, the arrow not on its place";
+                    EXPECT_TRUE(Apart(names[i].box, under)) << names[i].name << " moved under the arrow";
+                }
             }
             field.Back();
             field.Play("until map_window == 0 300\nwait 10\nexpect locks == 0");
