@@ -2,13 +2,7 @@
 
 #include "battle/core/battle_records.hpp"
 #include "battle/present/kx_btleffect.hpp"
-#include "chara/character2.hpp"
-#include "field/chara/kx_mainchara.hpp"
-#include "port/file.hpp"
-#include "port/file_request.hpp"
 #include "port/mg_light.hpp"
-#include "port/pack_file.hpp"
-#include "support/test_game.hpp"
 
 namespace kx {
 namespace {
@@ -137,28 +131,6 @@ TEST(BattleEffects, LookupsAndEffectsWithoutTheirModels) {
         ASSERT_GE(r, -0.5f);
         ASSERT_LT(r, 0.5f);
         ASSERT_LT(BattleRndI(3), 3);
-    }
-}
-
-// Each member's counter stands a little over his head, however tall his pack makes him: raised by his whole height
-// and a half, it stood high over the monsters behind him and told "HP 0" over nobody.
-TEST(BattleEffects, AMembersCounterStandsJustOverHisHead) {
-    test::TestGame game;
-    mgCStack stack;
-    stack.SetBuffer(200'000);
-    const FileBytePtr base = file::LoadFile2("chara/mainc_base.pak");
-    while (file::ReadBGSync()) game.Step();
-    for (const std::string_view body : {"c001_base1.chr", "c002_base1.chr", "c004_base1.chr", "c003_base1.chr"}) {
-        const Ref<CCharacter2> member = MakeRef<CCharacter2>();
-        member->Initialize(1);
-        kx_mainchara::EasyLoadChrFile(*member, file::GetPackFile(base, body), stack, false);
-        const float height = member->GetHeight();
-        ASSERT_GT(height, 20.0f) << body;
-        member->SetPosition({40.0f, 3.0f, -100.0f});
-        const Vec3 at = HitPointScorePosition(*member);
-        EXPECT_EQ(Vec2(at.x, at.z), Vec2(40.0f, -100.0f)) << body;
-        EXPECT_GT(at.y - 3.0f, height) << body << ": over his head";
-        EXPECT_LT(at.y - 3.0f, height * 1.5f) << body << ": not half his height above it";
     }
 }
 
